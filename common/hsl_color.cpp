@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace wg {
+
 namespace {
 
 constexpr float kInv240 = 0.004166667f;  // 1/240
@@ -120,3 +122,5 @@ HslColor ColorRefToHsl(ColorRef c) {
               static_cast<float>(ColorRefBlue(c)));
   return RGB2HSL(rgb);
 }
+
+}  // namespace wg

@@ -8,6 +8,8 @@
 #include "common/pixel.h"
 #include "common/vector3.h"
 
+namespace wg {
+
 // The hue period: a hue that leaves 0..239 is brought back by adding or subtracting this.
 inline constexpr float kHuePeriod = 239.0f;
 
@@ -36,3 +38,5 @@ inline PackedPixel HslToPackedRgb(const HslColor& c) { return HslToPackedRgb(c.h
 HslColor RGB2HSL(Vector3& rgb);
 // Convenience: a COLORREF (0x00BBGGRR) through RGB2HSL.
 HslColor ColorRefToHsl(ColorRef c);
+
+}  // namespace wg

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace wg {
 namespace {
 
 void ExpectRgb(const Vector3& v, float r, float g, float b) {
@@ -110,3 +111,4 @@ TEST(RGB2HSL, SextantsAndRoundTrip) {
 }
 
 }  // namespace
+}  // namespace wg

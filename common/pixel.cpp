@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace wg {
+
 PackedPixel BlendRgb(PackedPixel base, PackedPixel colour, uint32_t alpha) {
   const uint32_t a = std::min<uint32_t>(alpha, 255);
   const uint32_t na = 255 - a;
@@ -49,3 +51,5 @@ void BlendColorThroughMask(PackedPixel* dest, int dw, int dh, const uint8_t* mas
     }
   }
 }
+
+}  // namespace wg

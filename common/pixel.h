@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace wg {
+
 using PackedPixel = uint32_t;
 using ColorRef = uint32_t;
 
@@ -33,3 +35,5 @@ PackedPixel BlendRgb(PackedPixel base, PackedPixel colour, uint32_t alpha);
 // Every covered pixel becomes BlendRgb(pixel, colour, mask byte).
 void BlendColorThroughMask(PackedPixel* dest, int dw, int dh, const uint8_t* mask, int mw, int mh,
                            int x, int y, PackedPixel colour);
+
+}  // namespace wg

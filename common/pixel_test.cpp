@@ -4,6 +4,7 @@
 
 #include <vector>
 
+namespace wg {
 namespace {
 
 TEST(Pixel, BlendRgb) {
@@ -53,3 +54,4 @@ TEST(Pixel, BlendColorThroughMaskClips) {
 }
 
 }  // namespace
+}  // namespace wg

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace wg {
+
 void Vector3::Normalize() {
   const float len2 = LengthSquared();
   if (len2 == 0.0f) {
@@ -32,3 +34,5 @@ uint32_t Vector3::ToPackedRgb() const {
 uint32_t Vector3::ToColorRef() const {
   return ChannelByte(x) | (ChannelByte(y) << 8) | (ChannelByte(z) << 16);
 }
+
+}  // namespace wg

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace wg {
+
 struct Vector3 {
   float x = 0.0f;
   float y = 0.0f;
@@ -39,3 +41,5 @@ struct Vector3 {
   uint32_t ToPackedRgb() const;  // 0x00RRGGBB
   uint32_t ToColorRef() const;   // 0x00BBGGRR
 };
+
+}  // namespace wg

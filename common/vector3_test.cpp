@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+namespace wg {
 namespace {
 
 TEST(Vector3, Arithmetic) {
@@ -40,3 +41,4 @@ TEST(Vector3, PixelForms) {
 }
 
 }  // namespace
+}  // namespace wg

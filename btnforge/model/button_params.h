@@ -18,6 +18,11 @@
 static_assert(std::endian::native == std::endian::little,
               "ButtonParams is stored as its in-memory bytes");
 
+namespace btnforge {
+
+using wg::ColorRef;
+using wg::HslColor;
+
 // Caption, navbar labels and font of the button (652 bytes).
 struct TextParams {
   char text[99];     // caption, NUL-terminated, at most 98 characters, lines split by CR LF
@@ -200,3 +205,5 @@ static_assert(offsetof(ButtonParams, textureTile) == 928);
 static_assert(offsetof(ButtonParams, textureOpacity) == 932);
 static_assert(offsetof(ButtonParams, textureColumn) == 936);
 static_assert(offsetof(ButtonParams, textureRow) == 940);
+
+}  // namespace btnforge

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+namespace btnforge {
 namespace {
 
 TEST(ButtonParams, ZeroedAndComparedWordForWord) {
@@ -20,3 +21,4 @@ TEST(ButtonParams, ZeroedAndComparedWordForWord) {
 }
 
 }  // namespace
+}  // namespace btnforge
