@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace btnforge;
+
 namespace {
 
 // Straight 5x5 form, for comparison.

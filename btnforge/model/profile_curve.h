@@ -1,6 +1,8 @@
 #pragma once
 // Piecewise quadratic curves y(x) that shape the bevel ramps and the extrusions.
 
+namespace btnforge {
+
 class ProfileCurve {
  public:
   static constexpr int kMaxPoints = 21;
@@ -31,3 +33,5 @@ class ProfileCurve {
   Segment segments_[kMaxSegments] = {};
   int segmentCount_ = 0;
 };
+
+}  // namespace btnforge

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace btnforge;
+
 TEST(ProfileCurve, DomeEndsLowAndPeaksInTheMiddle) {
   for (int method : {0, 1}) {
     ProfileCurve p;
@@ -18,7 +20,10 @@ TEST(ProfileCurve, SplitInTheMiddleGivesTwoEqualRidges) {
   p.BuildExtrusion(0, true, 0.5f, 1.0f);
   EXPECT_EQ(p.PointCount(), 7);
   EXPECT_EQ(p.SegmentCount(), 3);
-  EXPECT_NEAR(p.Evaluate(0.5f), 0.01f, 1e-5);  // the groove
+  // The groove point is a control point: the curve dips to 0.25 * 0.505 * 2 + 0.5 * 0.01 there.
+  EXPECT_NEAR(p.Evaluate(0.5f), 0.2575f, 1e-5);
+  EXPECT_LT(p.Evaluate(0.5f), p.Evaluate(0.4f));
+  EXPECT_LT(p.Evaluate(0.5f), p.Evaluate(0.6f));
   // Symmetric ridges.
   EXPECT_NEAR(p.Evaluate(0.2f), p.Evaluate(0.8f), 1e-4);
   EXPECT_GT(p.Evaluate(0.2f), 0.3f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace btnforge;
+
 TEST(Random15, ClassicSequenceFromStateOne) {
   Random15 r;
   const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};

@@ -4,6 +4,8 @@
 
 #include "btnforge/model/shape_spans.h"
 
+using namespace btnforge;
+
 namespace {
 
 ShapeSpans Spans(int type, int w, int h, int sharpness = 0, bool mirrorH = false, bool mirrorV = false) {

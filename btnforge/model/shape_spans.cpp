@@ -2,6 +2,12 @@
 
 namespace btnforge {
 
+ShapeSpec ShapeSpecOf(const ButtonParams& block) {
+  return ShapeSpec{block.shapeType, block.mirrorH != 0, block.mirrorV != 0, block.sharpness};
+}
+
+void ShapeSpans::Build(const ButtonParams& block) { Build(ShapeSpecOf(block), block.width, block.height); }
+
 void ShapeSpans::Build(const ShapeSpec& spec, int width, int height) {
   width_ = width > 0 ? width : 0;
   height_ = height > 0 ? height : 0;

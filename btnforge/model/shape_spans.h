@@ -3,13 +3,19 @@
 
 #include <vector>
 
+#include "btnforge/model/button_params.h"
 #include "btnforge/model/shape_outline.h"
 
 namespace btnforge {
 
+// The shape group of a block.
+ShapeSpec ShapeSpecOf(const ButtonParams& block);
+
 class ShapeSpans {
  public:
   void Build(const ShapeSpec& spec, int width, int height);
+  // For the block's shape group, width and height (the supersampled size while rendering).
+  void Build(const ButtonParams& block);
 
   const std::vector<SpanRecord>& Rows() const { return rows_; }
   const std::vector<SpanRecord>& Columns() const { return columns_; }

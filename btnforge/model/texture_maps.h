@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <span>
 
+namespace btnforge {
+
 inline constexpr int kTextureGroups = 4;
 inline constexpr int kTexturesPerGroup = 10;
 inline constexpr int kTextureTileSize = 64;
 inline constexpr size_t kTextureMapsBytes = 163840;
 
 std::span<const uint8_t, kTextureMapsBytes> BuiltInTextureMaps();
+
+}  // namespace btnforge
