@@ -2,8 +2,10 @@
 #include <cctype>
 #include <cstring>
 
-#include "barsmith/movie/movie_check.h"
+#include "barsmith/movie/call_trace.h"
 #include "barsmith/movie/swf_file.h"
+
+namespace barsmith {
 
 void SwfFile::BeginAction(int code) {
   AlignByte();
@@ -31,7 +33,7 @@ void SwfFile::PutActionString(std::string_view text) {
 }
 
 void SwfFile::ActionPush(const char* format, std::initializer_list<PushArg> values) {
-  MOVIE_CHECK("strlen(t_)<10", std::strlen(format) < 10);
+  CHECKED("strlen(t_)<10", std::strlen(format) < 10);
   BeginAction(kActionPush);
   auto v = values.begin();
   for (const char* f = format; *f && v != values.end(); ++f) {
@@ -56,7 +58,7 @@ void SwfFile::ActionPush(const char* format, std::initializer_list<PushArg> valu
         ++v;
         break;
       default:
-        MOVIE_CHECK("0", false);
+        CHECKED("0", false);
         break;
     }
   }
@@ -97,7 +99,7 @@ void SwfFile::ActionIfEqual(float v) {
 }
 
 void SwfFile::ActionEndIf() {
-  if (!MOVIE_CHECK("nifs>0", nifs_ > 0) || ifStack_.empty()) return;
+  if (!CHECKED("nifs>0", nifs_ > 0) || ifStack_.empty()) return;
   size_t p = ifStack_.back();
   ifStack_.pop_back();
   --nifs_;
@@ -117,3 +119,5 @@ void SwfFile::ActionGetURL(std::string_view url) {
   PutU8(0);
   EndAction();
 }
+
+}  // namespace barsmith

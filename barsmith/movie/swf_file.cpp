@@ -11,9 +11,10 @@
 #include <fstream>
 #include <limits>
 
-#include "barsmith/movie/movie_check.h"
+#include "barsmith/movie/call_trace.h"
+#include "barsmith/movie/maker_settings.h"
 
-const char* const kMetadataAddress = "https://example.com";
+namespace barsmith {
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string XmlEscaped(std::string_view text) {
 }  // namespace
 
 void SwfFilter::SetBlur(int passCount, float bx, float by) {
-  MOVIE_CHECK("v0<16", passCount < 16);
+  CHECKED("v0<16", passCount < 16);
   passes = passCount;
   blurx = bx;
   blury = by == -1.0f ? bx : by;
@@ -67,7 +68,7 @@ void SwfFile::ResetWriter() {
 }
 
 void SwfFile::CloseWriter() {
-  MOVIE_CHECK("tags==0", tags_ == 0);
+  CHECKED("tags==0", tags_ == 0);
   ResetWriter();
   buf_.shrink_to_fit();
 }
@@ -153,14 +154,14 @@ int SwfFile::ValueBitCount(int v) {
   uint32_t u = static_cast<uint32_t>(v < 0 ? ~v : v);
   int n = 1;
   while (n < 32 && (u >> n) != 0) ++n;
-  MOVIE_CHECK("n<=31", n <= 31);
+  CHECKED("n<=31", n <= 31);
   return n;
 }
 
 int SwfFile::SignedBitCount(std::initializer_list<int> values) {
   int mbts = 1;
   for (int v : values) mbts = std::max(mbts, ValueBitCount(v));
-  MOVIE_CHECK("mbts<31", mbts < 31);
+  CHECKED("mbts<31", mbts < 31);
   return mbts;
 }
 
@@ -178,13 +179,13 @@ void SwfFile::BeginTag(int code) {
   PutU16(static_cast<unsigned>(code));
   PutU32(0);
   ++tags_;
-  MOVIE_CHECK("tags<10", tags_ < kMaxTags);
+  CHECKED("tags<10", tags_ < kMaxTags);
 }
 
 void SwfFile::EndTag() {
   AlignByte();
   --tags_;
-  if (!MOVIE_CHECK("tags>=0", tags_ >= 0) || tagStack_.empty()) {
+  if (!CHECKED("tags>=0", tags_ >= 0) || tagStack_.empty()) {
     tags_ = 0;
     return;
   }
@@ -237,7 +238,7 @@ void SwfFile::WriteFileAttributes(int hasMetadata, int useNetwork) {
 }
 
 void SwfFile::WriteMetadata() {
-  std::string address = XmlEscaped(kMetadataAddress);
+  std::string address = XmlEscaped(Maker().webAddress);
   std::string text;
   text += "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns\">\n";
   text += "<rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1\">\n";
@@ -347,3 +348,5 @@ MovieResult SwfFile::FinishMovie(const std::string& path) {
   }
   return r;
 }
+
+}  // namespace barsmith

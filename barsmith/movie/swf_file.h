@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace barsmith {
+
 // A MATRIX record: translation in twips, scale and rotate-skew as floats.
 struct SwfMatrix {
   int tx = 0;
@@ -64,9 +66,6 @@ struct MovieResult {
   std::string message;  // "Internal application error." as the framework would show it
   std::string detail;   // what went wrong, for the log
 };
-
-// The address named in every movie's metadata (a setting of the build).
-extern const char* const kMetadataAddress;
 
 class SwfFile {
  public:
@@ -209,3 +208,5 @@ class SwfFile {
   const SwfFilter* filters_[kMaxFilters] = {};
   int nfilter_ = 0;
 };
+
+}  // namespace barsmith

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <vector>
 
+using namespace barsmith;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "barsmith/movie/movie_check.h"
+#include "barsmith/movie/call_trace.h"
 #include "barsmith/movie/swf_file.h"
+
+namespace barsmith {
 
 namespace {
 
@@ -61,7 +63,7 @@ void SwfFile::WriteMatrix(const SwfMatrix& m) {
 void SwfFile::QueueFilter(const SwfFilter* f) {
   bool room = nfilter_ < kMaxFilters;
   ++nfilter_;
-  MOVIE_CHECK("nfilter<10", nfilter_ < kMaxFilters);
+  CHECKED("nfilter<10", nfilter_ < kMaxFilters);
   if (room) {
     filters_[nfilter_ - 1] = f;
   } else {
@@ -116,7 +118,7 @@ void SwfFile::WriteFilter(const SwfFilter& f) {
       PutBits(4, static_cast<uint32_t>(passes & 0x0F));
       break;
     default:
-      MOVIE_CHECK("0", false);
+      CHECKED("0", false);
       break;
   }
   AlignByte();
@@ -187,3 +189,5 @@ void SwfFile::WriteClipActions(int nover, std::string_view link) {
   record(kPress, [&] { ActionGetURL(link); });
   PutU32(0);
 }
+
+}  // namespace barsmith

@@ -5,6 +5,8 @@
 
 #include "barsmith/movie/swf_file.h"
 
+using namespace barsmith;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;
