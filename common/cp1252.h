@@ -1,0 +1,21 @@
+#pragma once
+// The single-byte Windows-1252 code page that text inside documents is stored in, and its
+// conversion to and from Unicode (UTF-8 at the toolkit and font boundary).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace wg {
+
+// The Unicode code point of a Windows-1252 byte. The five unassigned bytes (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
+char32_t Cp1252ToUnicode(uint8_t byte);
+// The Windows-1252 byte of a code point, or -1 when the code page has none.
+int UnicodeToCp1252(char32_t cp);
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Malformed UTF-8 and characters the code page lacks become `replacement`.
+std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
+
+}  // namespace wg
