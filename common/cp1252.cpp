@@ -32,7 +32,7 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-char32_t Cp1252ToUnicode(uint8_t byte) {
+char32_t Cp1252ToCodePoint(unsigned char byte) {
   if (byte >= 0x80 && byte < 0xA0) {
     return kHigh[byte - 0x80];
   }
@@ -55,7 +55,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
   for (char c : bytes) {
-    AppendUtf8(out, Cp1252ToUnicode(static_cast<uint8_t>(c)));
+    AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
   }
   return out;
 }

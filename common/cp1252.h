@@ -1,6 +1,7 @@
 #pragma once
-// The single-byte Windows-1252 code page that text inside documents is stored in, and its
-// conversion to and from Unicode (UTF-8 at the toolkit and font boundary).
+// Windows-1252, the single-byte code page of the text stored in button documents
+// (caption, navbar labels, font face). Text stays in these bytes inside the model and is
+// converted only where it meets fonts, the user interface or wide strings in files.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@ namespace wg {
 
 // The Unicode code point of a Windows-1252 byte. The five unassigned bytes (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) map to the C1 control of the same value.
-char32_t Cp1252ToUnicode(uint8_t byte);
+char32_t Cp1252ToCodePoint(unsigned char byte);
 // The Windows-1252 byte of a code point, or -1 when the code page has none.
 int UnicodeToCp1252(char32_t cp);
 
