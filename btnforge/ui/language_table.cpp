@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "btnforge/ui/text_encoding.h"
+#include "common/text_encoding.h"
 
 namespace btnforge {
 namespace {
@@ -50,7 +50,7 @@ bool LanguageTable::LoadLanguageFile(const std::string& path) {
   }
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-  if (!IsValidUtf8(bytes)) bytes = Cp1252ToUtf8(bytes);
+  bytes = wg::Utf8OrCp1252(bytes);
 
   lines_.clear();
   cursor_ = 0;

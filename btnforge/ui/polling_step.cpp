@@ -1,5 +1,7 @@
 #include "btnforge/ui/polling_step.h"
 
+#include <initializer_list>
+
 namespace btnforge {
 
 void PollingStep::Run(int timerId, PollDocument* doc) {

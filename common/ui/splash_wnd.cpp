@@ -48,8 +48,8 @@ SplashWnd::SplashWnd(const SplashLook& look, bool timed, wxWindow* parent)
       ticks_(look.firstTick),
       timer_(this) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
-  SetClientSize(400, 400);
-  Move(0, 0);
+  SetSizeHints(400, 400, 400, 400);
+  SetSize(0, 0, 400, 400);
   CentreOnScreen();
   Bind(wxEVT_PAINT, &SplashWnd::OnPaint, this);
   Bind(wxEVT_TIMER, &SplashWnd::OnTimer, this);
