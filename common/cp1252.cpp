@@ -1,5 +1,7 @@
 #include "common/cp1252.h"
 
+namespace wg {
+
 namespace {
 
 // 0x80..0x9F; the rest of the code page equals Latin-1.
@@ -36,3 +38,5 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
   return out;
 }
+
+}  // namespace wg

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace wg;
+
 TEST(Cp1252, DecodesTheBytesThatDifferFromLatin1) {
   struct Case {
     unsigned char byte;

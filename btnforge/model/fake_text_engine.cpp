@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace btnforge {
+
 namespace {
 
 class FakeFace : public TextFace {
@@ -38,3 +40,5 @@ std::unique_ptr<TextFace> FakeTextEngine::OpenFace(const FontRequest& request) {
   if (request.face == missingFace) return nullptr;
   return std::make_unique<FakeFace>(request.pixelSize);
 }
+
+}  // namespace btnforge

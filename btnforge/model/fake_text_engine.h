@@ -10,6 +10,8 @@
 
 #include "btnforge/model/text_engine.h"
 
+namespace btnforge {
+
 class FakeTextEngine : public TextEngine {
  public:
   static int Advance(int pixelSize) { return pixelSize * 6 / 10; }
@@ -20,3 +22,5 @@ class FakeTextEngine : public TextEngine {
   std::string missingFace = "No Such Face";
   std::vector<FontRequest> requests;  // every request seen, in order
 };
+
+}  // namespace btnforge

@@ -13,6 +13,8 @@
 
 #include "common/cp1252.h"
 
+namespace btnforge {
+
 struct FreeTypeTextEngine::Match {
   std::string file;
   int index = 0;
@@ -105,7 +107,7 @@ class FreeTypeFace : public TextFace {
   }
 
   bool LoadGlyph(unsigned char byte) {
-    const FT_ULong cp = symbol_ ? 0xF000 + byte : Cp1252ToCodePoint(byte);
+    const FT_ULong cp = symbol_ ? 0xF000 + byte : wg::Cp1252ToCodePoint(byte);
     const FT_UInt index = FT_Get_Char_Index(face_, cp);
     if (FT_Load_Glyph(face_, index, kLoadFlags) != 0) return false;
     if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
@@ -168,7 +170,7 @@ const std::optional<FreeTypeTextEngine::Match>& FreeTypeTextEngine::FindMatch(
   std::optional<Match> found;
   if (FcPattern* pattern = FcPatternCreate()) {
     if (!request.face.empty()) {
-      const std::string family = Cp1252ToUtf8(request.face);
+      const std::string family = wg::Cp1252ToUtf8(request.face);
       FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     }
     FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -249,3 +251,5 @@ TextEngine& DefaultTextEngine() {
   static FreeTypeTextEngine engine;
   return engine;
 }
+
+}  // namespace btnforge

@@ -12,6 +12,8 @@
 
 #include "btnforge/model/text_engine.h"
 
+namespace btnforge {
+
 class FreeTypeTextEngine : public TextEngine {
  public:
   FreeTypeTextEngine();
@@ -36,3 +38,5 @@ class FreeTypeTextEngine : public TextEngine {
   std::map<std::tuple<std::string, bool, bool>, std::optional<Match>> matches_;
   std::map<std::pair<std::string, int>, std::shared_ptr<LoadedFace>> faces_;
 };
+
+}  // namespace btnforge

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace btnforge;
+
 #include <vector>
 
 // Smoke tests with the fonts the install script brings (fonts-liberation, fonts-dejavu-core).

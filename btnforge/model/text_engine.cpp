@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace btnforge {
+
 int PixelSizeForPoints(int pointSize) {
   // The logical height in tenths of a point, scaled to the screen with rounding.
   const int64_t tenths = int64_t{pointSize} * 10;
@@ -19,3 +21,5 @@ FontRequest FontRequestForStyle(std::string_view face, int32_t style, int pixelS
   r.pixelSize = std::max(pixelSize, 1);
   return r;
 }
+
+}  // namespace btnforge

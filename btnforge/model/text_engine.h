@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace btnforge {
+
 // Screen resolution the point sizes are converted at.
 inline constexpr int kTextDpi = 96;
 
@@ -53,3 +55,5 @@ class TextEngine {
 // The process-wide FreeType + fontconfig engine (created on first use, user-interface
 // thread only).
 TextEngine& DefaultTextEngine();
+
+}  // namespace btnforge

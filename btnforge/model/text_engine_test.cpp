@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace btnforge;
+
 TEST(TextEngine, PointSizesBecomePixelsAt96Dpi) {
   struct Case {
     int pt, px;

@@ -1,5 +1,7 @@
 #include "btnforge/model/text_lines.h"
 
+namespace btnforge {
+
 std::vector<std::string_view> SplitTextLines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t start = 0;
@@ -17,3 +19,5 @@ std::vector<std::string_view> SplitTextLines(std::string_view text) {
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
 }
+
+}  // namespace btnforge

@@ -9,4 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace btnforge {
+
 std::vector<std::string_view> SplitTextLines(std::string_view text);
+
+}  // namespace btnforge

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace btnforge;
+
 #include <string>
 #include <vector>
 
