@@ -13,6 +13,8 @@ namespace btnforge {
 
 class HeightField;
 class ShapeSpans;
+class TextRaster;
+struct ComposedImage;
 
 struct RenderImage {
   // Width of the shadow margin on every side of the padded canvas.
@@ -50,6 +52,12 @@ struct RenderImage {
   // Places the button and blurs its coverage into the shadow mask (built even when off).
   bool MakeShadow(const ShadowParams& shadow);
   void FreeBuffers();
+
+  // The final picture with the text layer over it (composite.h): the padded canvas with its
+  // alpha plane, or the button alone when the shadow is off. False without a picture.
+  bool Compose(ComposedImage& out, const TextRaster& text, bool unpremultiply) const;
+  // The padded canvas the view shows centred, margin included (empty without a picture).
+  std::vector<wg::PackedPixel> PaintCanvas(const TextRaster& text) const;
 };
 
 }  // namespace btnforge
