@@ -11,7 +11,14 @@
 
 #include <algorithm>
 
+#include "btnforge/model/app_directory.h"
+#include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
+#include "btnforge/model/button_renderer.h"
+#include "btnforge/model/composite.h"
+#include "btnforge/model/text_params.h"
+#include "btnforge/model/text_raster.h"
+#include "btnforge/model/texture_maps.h"
 #include "btnforge/ui/button_app.h"
 #include "btnforge/ui/command_ids.h"
 #include "btnforge/ui/document_controller.h"
@@ -61,7 +68,8 @@ bool IsToggle(int command) {
 
 // The renderer and the text layer the frame owns.
 struct CMainFrame::Engine {
-  bool unshown = false;
+  ButtonRenderer renderer;
+  TextRaster text;
 };
 
 CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages)
@@ -71,7 +79,7 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages)
       settings_(LoadExportDisplaySettings(profile)),
       engine_(std::make_unique<Engine>()),
       doc_(std::make_unique<DocumentController>(
-          ProgramFolder(), [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
+          GetAppDirectory(), [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
       polling_(*this, noTools_),
       timer1_(this, PollingStep::kFastTimer),
       timer2_(this, PollingStep::kSlowTimer) {
@@ -104,6 +112,9 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages)
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
   Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::OnMenuHighlight, this);
   DragAcceptFiles(true);
+
+  engine_->renderer.SetTextureMaps(BuiltInTextureMaps());
+  doc_->SetWebAddress(profile_.GetString("Maker", "web", kDefaultWebAddress));
 
   timer1_.Start(25);
   timer2_.Start(500);
@@ -353,7 +364,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case cmd::HelpNavbars: {
       // Started by its path with no arguments and without waiting; a failure is not reported.
       wxLogNull quiet;
-      const wxString program = FromUtf8(ProgramFolder()) + "/barsmith";
+      const wxString program = FromUtf8(GetAppDirectory()) + "/barsmith";
       const wxChar* argv[] = {program.wc_str(), nullptr};
       wxExecute(argv, wxEXEC_ASYNC);
       break;
@@ -427,8 +438,8 @@ void CMainFrame::ShowStartSplash() {
 }
 
 bool CMainFrame::TakeUnshownPicture() {
-  if (!engine_->unshown) return false;
-  engine_->unshown = false;
+  if (engine_->renderer.shown != 0) return false;
+  engine_->renderer.shown = 1;
   return true;
 }
 
@@ -436,18 +447,35 @@ void CMainFrame::UpdateViews() {
   if (view_) view_->UpdatePicture();
 }
 
-void CMainFrame::RenderText(const ButtonParams&) {}
-
-void CMainFrame::MeasureLabels(int& width, int& height) {
-  width = 0;
-  height = 0;
+void CMainFrame::RenderText(const ButtonParams& params) {
+  engine_->text.labels = NavbarLabels(params.text);
+  if (!engine_->text.Render(params.text, params.textShadow, Caption(params.text))) {
+    wg::ShowMessage(TextRaster::kOutOfMemoryMessage, wxOK, this);
+  }
 }
 
-void CMainFrame::RenderButton(const ButtonParams&) { engine_->unshown = true; }
+void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& height) {
+  const TextSize size = engine_->text.MeasureLabels(params.text);
+  width = size.width;
+  height = size.height;
+}
+
+void CMainFrame::RenderButton(const ButtonParams& params) {
+  const bool lowColour = wxDisplayDepth() < 24;
+  engine_->renderer.Render(params, zoom_ == 1, lowColour, settings_.dis_tm != 0);
+}
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }
 
-bool CMainFrame::CurrentPicture(ScreenPicture&) { return false; }
+bool CMainFrame::CurrentPicture(ScreenPicture& picture) {
+  const RenderImage& front = engine_->renderer.Front();
+  if (!front.HasPicture()) return false;
+  picture.pixels = front.PaintCanvas(engine_->text);
+  picture.width = front.paddedW;
+  picture.height = front.paddedH;
+  picture.fill = front.background;
+  return !picture.pixels.empty();
+}
 
 void CMainFrame::OnExportButtonImage() {}
 

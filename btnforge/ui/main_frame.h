@@ -76,7 +76,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   bool TakeUnshownPicture() override;
   void UpdateViews() override;
   void RenderText(const ButtonParams& params) override;
-  void MeasureLabels(int& width, int& height) override;
+  void MeasureLabels(const ButtonParams& params, int& width, int& height) override;
   void RenderButton(const ButtonParams& params) override;
   void ShowStartSplash() override;
 
