@@ -81,7 +81,7 @@ bool ButtonApp::OnInit() {
   profile_ = OpenFileProfile(DefaultProfilePath());
   languages_.ScanLanguageFiles(GetAppDirectory(), profile_->GetString("Language", "str", "English"));
 
-  frame_ = new CMainFrame(*profile_, languages_);
+  frame_ = new CMainFrame(*profile_, languages_, GetAppDirectory());
   SetTopWindow(frame_);
   if (!documentPath_.empty()) {
     if (!frame_->OpenDocument(documentPath_)) {

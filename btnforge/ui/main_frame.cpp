@@ -1,6 +1,8 @@
 #include "btnforge/ui/main_frame.h"
 
 #include <wx/accel.h>
+#include <wx/busyinfo.h>
+#include <wx/utils.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -11,6 +13,10 @@
 
 #include <algorithm>
 
+#if __has_include("btnforge/images/image_export.h")
+#include "btnforge/images/image_export.h"
+#define HAVE_EXPORT 1
+#endif
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
@@ -72,14 +78,15 @@ struct CMainFrame::Engine {
   TextRaster text;
 };
 
-CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages)
+CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::string& appDirectory)
     : wxFrame(nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxSize(800, 600)),
       profile_(profile),
+      appDirectory_(appDirectory),
       languages_(languages),
       settings_(LoadExportDisplaySettings(profile)),
       engine_(std::make_unique<Engine>()),
       doc_(std::make_unique<DocumentController>(
-          GetAppDirectory(), [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
+          appDirectory, [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
       polling_(*this, noTools_),
       timer1_(this, PollingStep::kFastTimer),
       timer2_(this, PollingStep::kSlowTimer) {
@@ -364,7 +371,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case cmd::HelpNavbars: {
       // Started by its path with no arguments and without waiting; a failure is not reported.
       wxLogNull quiet;
-      const wxString program = FromUtf8(GetAppDirectory()) + "/barsmith";
+      const wxString program = FromUtf8(appDirectory_) + "/barsmith";
       const wxChar* argv[] = {program.wc_str(), nullptr};
       wxExecute(argv, wxEXEC_ASYNC);
       break;
@@ -477,6 +484,35 @@ bool CMainFrame::CurrentPicture(ScreenPicture& picture) {
   return !picture.pixels.empty();
 }
 
+#ifdef HAVE_EXPORT
+void CMainFrame::OnExportButtonImage() {
+  std::string name = doc_->Title();
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vnb") == 0) name.resize(name.size() - 4);
+  wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f), FromUtf8(name),
+                      "PNG (*.png)|*.png|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|ICO (*.ico)|*.ico|"
+                      "TGA (*.tga)|*.tga",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (settings_.exp_t >= 1 && settings_.exp_t <= 6) dialog.SetFilterIndex(settings_.exp_t - 1);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxBusyCursor wait;
+  const int filter = dialog.GetFilterIndex() + 1;
+  wxFileName file(dialog.GetPath());
+  // A name typed without an extension takes the chosen filter's.
+  if (!file.HasExt()) file.SetExt(bf::ExportFilterExtension(filter));
+  settings_.exp_f = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR).utf8_string();
+  settings_.exp_t = filter;
+  const std::string path = file.GetFullPath().utf8_string();
+  ExportToFile(bf::ExportTypeFromPath(path), path);
+}
+
+void CMainFrame::ExportToFile(int type, const std::string& path) {
+  const bf::ExportResult r = bf::ExportButtonImageFile(type, path, engine_->renderer.Front(), engine_->text, settings_,
+                                                       doc_->Params().background);
+  if (!r.ok) wg::ShowMessage(FromUtf8(r.message), wxOK, this);
+}
+#else
 void CMainFrame::OnExportButtonImage() {}
+void CMainFrame::ExportToFile(int, const std::string&) {}
+#endif
 
 }  // namespace btnforge
