@@ -13,10 +13,7 @@
 
 #include <algorithm>
 
-#if __has_include("btnforge/images/image_export.h")
 #include "btnforge/images/image_export.h"
-#define HAVE_EXPORT 1
-#endif
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
@@ -484,7 +481,6 @@ bool CMainFrame::CurrentPicture(ScreenPicture& picture) {
   return !picture.pixels.empty();
 }
 
-#ifdef HAVE_EXPORT
 void CMainFrame::OnExportButtonImage() {
   std::string name = doc_->Title();
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vnb") == 0) name.resize(name.size() - 4);
@@ -510,9 +506,5 @@ void CMainFrame::ExportToFile(int type, const std::string& path) {
                                                        doc_->Params().background);
   if (!r.ok) wg::ShowMessage(FromUtf8(r.message), wxOK, this);
 }
-#else
-void CMainFrame::OnExportButtonImage() {}
-void CMainFrame::ExportToFile(int, const std::string&) {}
-#endif
 
 }  // namespace btnforge

@@ -10,6 +10,8 @@
 #include <wx/init.h>
 #include <wx/utils.h>
 
+#include <sys/wait.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -341,6 +343,77 @@ TEST_F(FrameTest, PromptsAndTooltipsComeFromTheLanguageFile) {
   EXPECT_EQ(frame_->ToolTip(57600), "New Project");
   EXPECT_EQ(frame_->StatusPrompt(32791), "Export the active Image");
   EXPECT_EQ(frame_->ToolTip(32822), "");  // Shadow has no tooltip key
+}
+
+TEST_F(FrameTest, ExportWritesTheViewsPictureBySettings) {
+  ASSERT_TRUE(frame_->OpenDocument(WriteDocument("export.vnb", TestDesign())));
+  Ticks();
+  const fs::path dir = TempDir() / "export";
+  fs::create_directories(dir);
+  frame_->settings().png_bit = 2;
+  frame_->ExportToFile(3, (dir / "a.png").string());
+  frame_->settings().gif_tran = 1;
+  frame_->ExportToFile(1, (dir / "a.gif").string());
+  fs::remove(MessageLogPath());
+  frame_->ExportToFile(-1, (dir / "a.jpeg").string());
+  EXPECT_EQ(ReadMessages(), "Unsuppoted file extension\n----\n");
+  std::string out;
+  {
+    const std::string cmd = "/usr/bin/python3 -c \"from PIL import Image\n"
+                            "a = Image.open('" + (dir / "a.png").string() + "')\n"
+                            "g = Image.open('" + (dir / "a.gif").string() + "')\n"
+                            "print(a.mode, a.size, g.info.get('transparency'), a.getpixel((0, 0))[3], "
+                            "a.getpixel((a.size[0] // 2, a.size[1] // 2))[3])\"";
+    FILE* p = popen(cmd.c_str(), "r");
+    char buf[256] = {};
+    ASSERT_NE(fgets(buf, sizeof buf, p), nullptr);
+    pclose(p);
+    out = buf;
+  }
+  // The padded canvas of a 160 x 48 button with its shadow: transparent corner, opaque middle.
+  EXPECT_EQ(out, "RGBA (170, 58) 0 0 255\n");
+  EXPECT_FALSE(frame_->document().modified());
+}
+
+// The program itself, started on a document: its window shows the button and the title.
+TEST(Program, StartsOnADocumentAndShowsTheButton) {
+  const std::string doc = WriteDocument("started.vnb", TestDesign());
+  const std::string profile = (TempDir() / "started.ini").string();
+  std::ofstream(profile) << "[DefWnd]\nx=0\ny=0\ncx=700\ncy=500\nzoom=0\n";
+  const std::string program = std::string(std::getenv("WG_BIN_DIR")) + "/btnforge";
+  wxExecuteEnv env;
+  wxGetEnvMap(&env.env);
+  env.env["WG_PROFILE"] = profile;
+  const auto start = std::chrono::steady_clock::now();
+  const long pid = wxExecute(wxString::Format("'%s' '%s'", program, doc), wxEXEC_ASYNC, nullptr, &env);
+  ASSERT_GT(pid, 0);
+  // Wait for the button's pixels in the view (the window sits at 0,0; without a window manager
+  // it has no decorations), before the splash opens over the screen's middle.
+  const std::string shot = (TempDir() / "screen.png").string();
+  double shownMs = -1;
+  wxImage screen;
+  for (int i = 0; i < 60 && shownMs < 0; ++i) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (std::system(("/usr/bin/import -window root '" + shot + "' 2>/dev/null").c_str()) != 0) continue;
+    if (!screen.LoadFile(shot, wxBITMAP_TYPE_PNG)) continue;
+    for (int y = 100; y < 460 && shownMs < 0; y += 2) {
+      const uint32_t centre = PixelAt(screen, 350, y);
+      if (centre != 0 && centre != 0xD0E0F0u && PixelAt(screen, 20, y) == 0xD0E0F0u) shownMs = ms;
+    }
+  }
+  if (const char* keep = std::getenv("WG_KEEP_SHOTS")) screen.SaveFile(std::string(keep) + "/program.png", wxBITMAP_TYPE_PNG);
+  EXPECT_GE(shownMs, 0) << "the button never appeared";
+  // The figure is an upper bound: a screenshot takes some 100 ms of its own.
+  std::printf("start-up to the first rendered button: under %.0f ms\n", shownMs);
+  FILE* p = popen("xwininfo -root -tree", "r");
+  std::string tree;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) tree += buf;
+  pclose(p);
+  EXPECT_NE(tree.find("\"started.vnb - Vantor Button\""), std::string::npos);
+  wxKill(pid, wxSIGTERM);
+  int status = 0;
+  waitpid(static_cast<pid_t>(pid), &status, 0);
 }
 
 }  // namespace

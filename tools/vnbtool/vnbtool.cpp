@@ -1,6 +1,7 @@
 // vnbtool: inspects and converts button documents through the document's own reader and writer.
 //   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
+//   vnbtool export, vnbtool batch: see export_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -14,6 +15,7 @@
 #include "btnforge/model/button_params_fields.h"
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
+#include "export_command.h"
 
 namespace {
 
@@ -130,5 +132,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (cmd == "export") return RunExportCommand(argc - 1, argv + 1);
+  if (cmd == "batch") return RunBatchCommand(argc - 1, argv + 1);
   return Usage();
 }
