@@ -1,6 +1,7 @@
 // vnbtool: inspects and converts button documents through the document's own reader and writer.
 //   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
+//   vnbtool compose ...     the composed picture with its text as a PNG (compose_command.cpp)
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -14,6 +15,7 @@
 #include "btnforge/model/button_params_fields.h"
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
+#include "tools/vnbtool/commands.h"
 
 namespace {
 
@@ -87,7 +89,9 @@ std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n");
+  std::fprintf(stderr,
+               "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
+               "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n");
   return 2;
 }
 
@@ -106,6 +110,9 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const std::string_view cmd = argv[1];
+  if (cmd == "compose") {
+    return ComposeCommand(argc - 2, argv + 2);
+  }
   ButtonDocument doc;
   if (cmd == "info" && argc == 3) {
     if (!Load(doc, argv[2])) {
