@@ -16,7 +16,7 @@
 #include "btnforge/model/composite.h"
 #include "btnforge/model/text_params.h"
 #include "btnforge/model/text_raster.h"
-#include "tools/vnbtool/commands.h"
+#include "tools/vnbtool/compose_command.h"
 
 namespace {
 
