@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "btnforge/images/raster_image.h"
+
+namespace bf {
+
+class TgaImage : public RasterImage {
+ public:
+  TgaImage() : RasterImage(ImageType::Tga) {}
+  bool Read(FILE* stream);
+  bool Write(FILE* stream);
+  // Why Write would refuse image, or empty; checked before a file is created.
+  static std::string WritePrecondition(const RasterImage& image);
+};
+
+}  // namespace bf

@@ -1,0 +1,1 @@
+#include "btnforge/model/button_params.h"
