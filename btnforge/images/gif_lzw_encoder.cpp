@@ -1,5 +1,6 @@
 #include "btnforge/images/gif_lzw_encoder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace bf {

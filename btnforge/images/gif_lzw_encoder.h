@@ -2,6 +2,7 @@
 // with the classic 5003-slot open-addressing string table.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
