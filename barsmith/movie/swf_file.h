@@ -1,0 +1,212 @@
+// SwfFile: writes one SWF 8 movie into a memory buffer and, when it is complete, compresses
+// its body with zlib (level 9) into a "CWS" file.
+//
+// The writer keeps the bookkeeping that the display records, actions and shapes share:
+// character ids and depths (1, 2, 3 ... over the whole movie), a stack of open tags, the frame
+// counter of the current timeline, the queued filters and the open If actions. The buffer
+// grows as needed, so no movie is written beyond its end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace barsmith {
+
+// A MATRIX record: translation in twips, scale and rotate-skew as floats.
+struct SwfMatrix {
+  int tx = 0;
+  int ty = 0;
+  float sx = 1.0f;
+  float sy = 1.0f;
+  float r0 = 0.0f;
+  float r1 = 0.0f;
+
+  static SwfMatrix Identity() { return {}; }
+  static SwfMatrix Translate(int x, int y) { return {x, y, 1.0f, 1.0f, 0.0f, 0.0f}; }
+};
+
+// One surface filter of a placement, queued until the next PlaceObject.
+struct SwfFilter {
+  int id = 0;  // 0 drop shadow, 1 blur, 2 glow, 3 bevel
+  int passes = 0;
+  float blurx = 0, blury = 0;
+  float angle = 0;     // radians
+  float distance = 0;  // pixels
+  float strength = 0;  // 1.0 = 100 %
+  int inner = 0, knockout = 0, ontop = 0;
+  float color[3] = {0, 0, 0};      // red, green, blue 0..255
+  float highlight[3] = {0, 0, 0};  // bevel highlight
+
+  explicit SwfFilter(int filterId = 0) : id(filterId) {}
+  void SetBlur(int passCount, float bx, float by = -1.0f);
+  void SetStrength(float s) { strength = s; }
+  void SetAngle(float a) { angle = a; }
+  void SetDistance(float d) { distance = d; }
+  void SetFlags(int ko, int in, int top) {
+    knockout = ko;
+    inner = in;
+    ontop = top;
+  }
+};
+
+// The clip actions of a navigation bar button: the roll-over length of the mouse-over animation
+// (the effect's nover) and the link a press opens.
+struct ClipActions {
+  int nover = 0;
+  std::string_view link;
+};
+
+// The outcome of writing a movie file; the message is the text shown to the user.
+struct MovieResult {
+  bool ok = true;
+  std::string message;  // "Internal application error." as the framework would show it
+  std::string detail;   // what went wrong, for the log
+};
+
+class SwfFile {
+ public:
+  static constexpr int kMaxTags = 10;  // more open tags are reported, and still written
+  static constexpr int kMaxFilters = 10;
+
+  SwfFile() { ResetWriter(); }
+
+  // Lifecycle.
+  void ResetWriter();
+  void CloseWriter();
+  void BeginMovie(int width, int height, int fps);
+  void WriteHeader(int width, int height, int fps);
+  // Writes End, patches the header and writes the compressed movie to path (a temporary file
+  // renamed over the target, so a failed write leaves no partial movie).
+  MovieResult FinishMovie(const std::string& path);
+  // Writes End and patches the header like FinishMovie and returns the file bytes.
+  std::vector<uint8_t> FinishMovieBytes(MovieResult* result = nullptr);
+
+  // Tags of the movie frame.
+  void WriteFileAttributes(int hasMetadata, int useNetwork);
+  void WriteMetadata();
+  void WriteBackgroundColor(uint8_t r, uint8_t g, uint8_t b);
+  void WriteShowFrame();
+  int BeginSprite();
+  void EndSprite();
+  void BeginTag(int code);
+  void EndTag();
+
+  // Bit writer. Fields are written most significant bit first and continue in the same byte.
+  void PutBits(int n, uint32_t value);
+  void PutSignedBits(int n, std::initializer_list<int> values);
+  void PutFixedBits(int n, std::initializer_list<float> values);
+  void AlignByte();
+  void PutU8(unsigned v);
+  void PutU16(unsigned v);
+  void PutU32(uint32_t v);
+  void PutBytes(const void* data, size_t n);
+  void PutRGB(uint8_t r, uint8_t g, uint8_t b);
+  void PutRGBA(uint32_t rgb, uint8_t alpha);
+
+  static int ValueBitCount(int v);
+  static int SignedBitCount(std::initializer_list<int> values);
+  static int FixedBitCount(std::initializer_list<float> values);
+
+  // Display records (PlaceObject3) and filters.
+  void WriteMatrix(const SwfMatrix& m);
+  void QueueFilter(const SwfFilter* f);
+  int QueuedFilters() const { return nfilter_; }
+  // Places a character at a new depth, with the queued filters and, when given, the clip
+  // actions of a navigation bar button.
+  void PlaceObject(int charId, const SwfMatrix& m, const char* name = nullptr,
+                   const ClipActions* actions = nullptr);
+  // The clip actions of a navigation bar button for a roll-over of nover frames.
+  void WriteClipActions(int nover, std::string_view link);
+
+  // Actions.
+  void BeginAction(int code);
+  void EndAction();
+  void PutAction(uint8_t code) { PutU8(code); }
+  // One value of ActionPush: a string for "s", a number for "f" and "i".
+  struct PushArg {
+    std::string_view s;
+    double d = 0;
+    PushArg(std::string_view v) : s(v) {}
+    PushArg(const char* v) : s(v) {}
+    PushArg(const std::string& v) : s(v) {}
+    PushArg(double v) : d(v) {}
+    PushArg(float v) : d(v) {}
+    PushArg(int v) : d(v) {}
+  };
+  // One Push action; each letter of format ("f" float, "i" integer, "s" string, case ignored)
+  // takes the next value.
+  void ActionPush(const char* format, std::initializer_list<PushArg> values);
+  void ActionPushString(std::string_view text);
+  void ActionPushFloat(float v);
+  void ActionPushStrings(std::initializer_list<std::string_view> texts);
+  void ActionSetVariable(std::string_view name, std::string_view value);
+  void ActionIf();
+  void ActionIfEqual(float v);
+  void ActionEndIf();
+  void ActionGotoFrame(int frame, bool play);
+  void ActionGetURL(std::string_view url);
+  void PutActionString(std::string_view text);
+
+  // Counters.
+  int NewId() { return ++lastId_; }
+  int NewDepth() { return ++lastDepth_; }
+  int LastId() const { return lastId_; }
+  int FrameCounter() const { return frames_; }
+  int OpenTags() const { return tags_; }
+
+  // The uncompressed movie written so far.
+  const uint8_t* Data() const { return buf_.data(); }
+  size_t Position() const { return pos_; }
+  uint8_t BitPosition() const { return bit_; }
+  bool HasMovie() const { return open_; }
+
+  // Action byte codes.
+  enum : uint8_t {
+    kActionEnd = 0x00,
+    kActionStop = 0x07,
+    kActionEquals = 0x0E,
+    kActionNot = 0x12,
+    kActionGetVariable = 0x1C,
+    kActionSetVariable = 0x1D,
+    kActionSetProperty = 0x23,
+    kActionPush = 0x16,
+    kActionIf = 0x1D,
+    kActionGotoFrame2 = 0x1F,
+    kActionGetURL2 = 0x1A,
+  };
+
+ private:
+  uint8_t* Reserve(size_t n);  // room for n more bytes at the write position
+  void PatchU16(size_t at, unsigned v);
+  void PatchU32(size_t at, uint32_t v);
+  void WriteFilter(const SwfFilter& f);
+  void FinishBody();
+
+  std::vector<uint8_t> buf_;
+  size_t pos_ = 0;
+  uint8_t bit_ = 0;
+  bool open_ = false;
+  bool finished_ = false;
+  int lastId_ = 0;
+  int lastDepth_ = 0;
+  std::vector<size_t> tagStack_;
+  int tags_ = 0;
+  std::vector<size_t> ifStack_;
+  int nifs_ = 0;
+  size_t actionStart_ = 0;
+  int actionCode_ = 0;
+  int frames_ = 0;
+  size_t lengthField_ = 0;
+  size_t frameCountField_ = 0;
+  int savedFrames_ = 0;
+  size_t spriteFrameField_ = 0;
+  bool inSprite_ = false;
+  const SwfFilter* filters_[kMaxFilters] = {};
+  int nfilter_ = 0;
+};
+
+}  // namespace barsmith

@@ -1,0 +1,193 @@
+// Display records of SwfFile: MATRIX, surface filters, PlaceObject3 and the clip actions of a
+// navigation bar button.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "barsmith/movie/call_trace.h"
+#include "barsmith/movie/swf_file.h"
+
+namespace barsmith {
+
+namespace {
+
+uint8_t ChannelByte(float v) {
+  if (!(v > 0)) return 0;
+  if (v >= 255.0f) return 255;
+  return static_cast<uint8_t>(v);
+}
+
+uint32_t PackChannels(const float c[3]) {
+  return (uint32_t{ChannelByte(c[0])} << 16) | (uint32_t{ChannelByte(c[1])} << 8) | ChannelByte(c[2]);
+}
+
+int32_t Fixed16(float v) {
+  double d = std::trunc(static_cast<double>(v) * 65536.0);
+  if (!(d == d)) return 0;
+  return static_cast<int32_t>(std::clamp(d, -2147483648.0, 2147483647.0));
+}
+
+uint16_t Fixed8(float v) {
+  double d = std::trunc(static_cast<double>(v) * 256.0);
+  if (!(d == d)) return 0;
+  return static_cast<uint16_t>(static_cast<int16_t>(std::clamp(d, -32768.0, 32767.0)));
+}
+
+}  // namespace
+
+void SwfFile::WriteMatrix(const SwfMatrix& m) {
+  bool hasScale = !(m.sx == 1.0f && m.sy == 1.0f);
+  PutBits(1, hasScale ? 1 : 0);
+  if (hasScale) {
+    int n = std::min(FixedBitCount({m.sx, m.sy}), 31);
+    PutBits(5, static_cast<uint32_t>(n));
+    PutFixedBits(n, {m.sx, m.sy});
+  }
+  bool hasRotate = m.r0 != 0.0f || m.r1 != 0.0f;
+  PutBits(1, hasRotate ? 1 : 0);
+  if (hasRotate) {
+    int n = std::min(FixedBitCount({m.r0, m.r1}), 31);
+    PutBits(5, static_cast<uint32_t>(n));
+    PutFixedBits(n, {m.r0, m.r1});
+  }
+  if (m.tx == 0 && m.ty == 0) {
+    PutBits(5, 0);
+  } else {
+    int n = std::min(SignedBitCount({m.tx, m.ty}) + 1, 31);
+    PutBits(5, static_cast<uint32_t>(n));
+    PutSignedBits(n, {m.tx, m.ty});
+  }
+  AlignByte();
+}
+
+void SwfFile::QueueFilter(const SwfFilter* f) {
+  bool room = nfilter_ < kMaxFilters;
+  ++nfilter_;
+  CHECKED("nfilter<10", nfilter_ < kMaxFilters);
+  if (room) {
+    filters_[nfilter_ - 1] = f;
+  } else {
+    nfilter_ = kMaxFilters;  // a filter beyond the queue is dropped
+  }
+}
+
+void SwfFile::WriteFilter(const SwfFilter& f) {
+  PutU8(static_cast<unsigned>(f.id));
+  int passes = f.passes & 0x1F;
+  switch (f.id) {
+    case 0:  // drop shadow
+      PutRGBA(PackChannels(f.color), 255);
+      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.angle)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.distance)));
+      PutU16(Fixed8(f.strength));
+      PutBits(1, f.inner ? 1 : 0);
+      PutBits(1, f.knockout ? 1 : 0);
+      PutBits(1, 1);
+      PutBits(5, static_cast<uint32_t>(passes));
+      break;
+    case 1:  // blur
+      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
+      PutBits(5, static_cast<uint32_t>(passes));
+      PutBits(3, 0);
+      break;
+    case 2:  // glow
+      PutRGBA(PackChannels(f.color), 255);
+      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
+      PutU16(Fixed8(f.strength));
+      PutBits(1, f.inner ? 1 : 0);
+      PutBits(1, f.knockout ? 1 : 0);
+      PutBits(1, 1);
+      PutBits(5, static_cast<uint32_t>(passes));
+      break;
+    case 3:  // bevel
+      PutRGBA(PackChannels(f.color), 255);
+      PutRGBA(PackChannels(f.highlight), 255);
+      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.angle)));
+      PutU32(static_cast<uint32_t>(Fixed16(f.distance)));
+      PutU16(Fixed8(f.strength));
+      PutBits(1, f.inner ? 1 : 0);
+      PutBits(1, f.knockout ? 1 : 0);
+      PutBits(1, 1);
+      PutBits(1, f.ontop ? 1 : 0);
+      PutBits(4, static_cast<uint32_t>(passes & 0x0F));
+      break;
+    default:
+      CHECKED("0", false);
+      break;
+  }
+  AlignByte();
+}
+
+void SwfFile::PlaceObject(int charId, const SwfMatrix& m, const char* name,
+                          const ClipActions* actions) {
+  BeginTag(70);
+  unsigned flags0 = 0x04 | 0x02;  // HasMatrix, HasCharacter
+  if (name) flags0 |= 0x20;
+  if (actions) flags0 |= 0x80;
+  unsigned flags1 = nfilter_ > 0 ? 0x05 : 0x00;  // HasCacheAsBitmap, HasFilterList
+  PutU8(flags0);
+  PutU8(flags1);
+  PutU16(static_cast<unsigned>(NewDepth()));
+  PutU16(static_cast<unsigned>(charId));
+  WriteMatrix(m);
+  if (name) PutBytes(name, std::strlen(name) + 1);
+  if (nfilter_ > 0) {
+    PutU8(static_cast<unsigned>(nfilter_));
+    for (int i = 0; i < nfilter_; ++i) WriteFilter(*filters_[i]);
+    nfilter_ = 0;
+  }
+  if (actions) WriteClipActions(actions->nover, actions->link);
+  EndTag();
+}
+
+void SwfFile::WriteClipActions(int nover, std::string_view link) {
+  static const uint8_t kAllEvents[4] = {0x00, 0x64, 0x00, 0x00};
+  static const uint8_t kRollOver[4] = {0x00, 0x20, 0x00, 0x00};
+  static const uint8_t kRollOut[4] = {0x00, 0x40, 0x00, 0x00};
+  static const uint8_t kPress[4] = {0x00, 0x04, 0x00, 0x00};
+  PutU16(0);
+  PutBytes(kAllEvents, 4);
+
+  auto record = [&](const uint8_t* flags, auto&& actions) {
+    PutBytes(flags, 4);
+    size_t sizeAt = Position();
+    PutU32(0);
+    actions();
+    PatchU32(sizeAt, static_cast<uint32_t>(Position() - sizeAt - 4));
+  };
+  // B = "0"; if (A != 2) gotoAndPlay(2)
+  record(kRollOver, [&] {
+    ActionSetVariable("B", "0");
+    ActionPushString("A");
+    PutAction(kActionGetVariable);
+    ActionPushFloat(2.0f);
+    PutAction(kActionEquals);
+    ActionIf();
+    ActionGotoFrame(2, true);
+    ActionEndIf();
+  });
+  // if (A == 2) B = "1"; if (A == 3) gotoAndPlay(nover + 3)
+  record(kRollOut, [&] {
+    ActionPushString("A");
+    PutAction(kActionGetVariable);
+    ActionIfEqual(2.0f);
+    ActionSetVariable("B", "1");
+    ActionEndIf();
+    ActionPushString("A");
+    PutAction(kActionGetVariable);
+    ActionIfEqual(3.0f);
+    ActionGotoFrame(nover + 3, true);
+    ActionEndIf();
+  });
+  // getURL(link, "")
+  record(kPress, [&] { ActionGetURL(link); });
+  PutU32(0);
+}
+
+}  // namespace barsmith

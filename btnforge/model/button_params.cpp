@@ -1,1 +1,0 @@
-#include "btnforge/model/button_params.h"

@@ -1,0 +1,3 @@
+#include "btnforge/ui/button_app.h"
+
+wxIMPLEMENT_APP(btnforge::ButtonApp);

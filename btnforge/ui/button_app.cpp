@@ -1,0 +1,142 @@
+#include "btnforge/ui/button_app.h"
+
+#include <wx/display.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/stdpaths.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "btnforge/ui/main_frame.h"
+#include "btnforge/ui/window_placement.h"
+#include "common/ui/message_box.h"
+#include "common/ui/splash_wnd.h"
+
+extern const unsigned char bf_res_splash_png[];
+extern const unsigned long bf_res_splash_png_size;
+
+namespace btnforge {
+
+namespace {
+
+// The framework's command-line flags; they mean nothing here and are skipped.
+bool IsFrameworkFlag(const wxString& arg) {
+  if (arg.length() < 2 || (arg[0] != '-' && arg[0] != '/')) return false;
+  const wxString name = arg.Mid(1).Lower();
+  return name == "p" || name == "pt" || name == "dde" || name == "embedding" || name == "automation" ||
+         name == "unregister" || name == "unregserver";
+}
+
+std::string PercentEncode(const std::string& s) {
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", c);
+      out += buf;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string BuildProductUrl(const std::string& base, const std::string& key, const std::string& ref) {
+  return base + "/get_vbutton.php?p=" + PercentEncode(key) + "&v=" + PercentEncode(ref + "320");
+}
+
+wxBitmap SplashPicture() {
+  wxMemoryInputStream stream(bf_res_splash_png, bf_res_splash_png_size);
+  wxImage image(stream, wxBITMAP_TYPE_PNG);
+  return image.IsOk() ? wxBitmap(image, 24) : wxBitmap();
+}
+
+ButtonApp::ButtonApp()
+    : languages_([](const std::string& message) { wg::ShowMessage(wxString::FromUTF8(message)); }) {}
+
+void ButtonApp::OnInitCmdLine(wxCmdLineParser&) {}
+bool ButtonApp::OnCmdLineParsed(wxCmdLineParser&) { return true; }
+
+bool ButtonApp::OnInit() {
+  SetAppName("Vantor Button");
+  SetVendorName("Vantor_Button_2");
+  wxInitAllImageHandlers();
+
+  for (int i = 1; i < argc; ++i) {
+    const wxString arg = argv[i];
+    if (IsFrameworkFlag(arg)) {
+      if (arg.Mid(1).Lower() == "pt") i += 3;  // printer, driver and port follow
+      continue;
+    }
+    if (documentPath_.empty()) documentPath_ = arg.utf8_string();
+  }
+
+  profile_ = OpenFileProfile(DefaultProfilePath());
+  languages_.ScanLanguageFiles(ProgramFolder(), profile_->GetString("Language", "str", "English"));
+
+  frame_ = new CMainFrame(*profile_, languages_);
+  SetTopWindow(frame_);
+  if (!documentPath_.empty()) {
+    if (!frame_->OpenDocument(documentPath_)) {
+      frame_->Destroy();
+      frame_ = nullptr;
+      return false;
+    }
+  } else {
+    frame_->NewDocument();
+  }
+
+  const wxRect screen = wxDisplay(0u).GetGeometry();
+  const StartPlacement place = ComputeStartPlacement(*profile_, screen.width, screen.height);
+  if (place.maximised) {
+    frame_->SetSize(screen.width * 3 / 4, screen.height * 3 / 4);
+    frame_->Maximize(true);
+  } else {
+    frame_->SetSize(place.x, place.y, place.width, place.height);
+  }
+  frame_->Show(true);
+  return true;
+}
+
+int ButtonApp::OnExit() {
+  if (profile_) profile_->Flush();
+  return wxApp::OnExit();
+}
+
+void ButtonApp::OnAppAbout() {
+  wg::SplashWnd about(wg::SplashLook::ForButtonProgram(SplashPicture()), false);
+  about.ShowModal();
+}
+
+void ButtonApp::WinHelp() {
+  // The help topic beside the program; a missing help page does nothing, and is not
+  // looked for again.
+  static bool unavailable = false;
+  if (unavailable) return;
+  const wxString page = wxString::FromUTF8(ProgramFolder()) + "/help/about2.htm";
+  if (!wxFileName::FileExists(page)) {
+    unavailable = true;
+    return;
+  }
+  wxLogNull quiet;
+  wxLaunchDefaultBrowser(wxFileName::FileNameToURL(wxFileName(page)));
+}
+
+void ButtonApp::OpenURL(const std::string& pageKey) {
+  const std::string base = profile_->GetString("Maker", "web", "https://example.com");
+  const std::string ref = profile_->GetString("Ref", "str", "unref_prog");
+  wxLogNull quiet;
+  wxLaunchDefaultBrowser(wxString::FromUTF8(BuildProductUrl(base, pageKey, ref)));
+}
+
+std::string ProgramFolder() {
+  return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
+}
+
+}  // namespace btnforge

@@ -1,0 +1,50 @@
+#pragma once
+#include <wx/app.h>
+#include <wx/bitmap.h>
+
+#include <memory>
+#include <string>
+
+#include "btnforge/ui/language_table.h"
+#include "btnforge/ui/profile.h"
+
+namespace btnforge {
+
+class CMainFrame;
+
+// The button program's application object: profile, language files, the main frame with
+// its document, window placement, About, help and the product's web pages.
+class ButtonApp : public wxApp {
+ public:
+  ButtonApp();
+  bool OnInit() override;
+  int OnExit() override;
+  void OnInitCmdLine(wxCmdLineParser& parser) override;
+  bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+  Profile& profile() { return *profile_; }
+  LanguageTable& languages() { return languages_; }
+  CMainFrame* frame() const { return frame_; }
+
+  void OnAppAbout();
+  void WinHelp();
+  void OpenURL(const std::string& pageKey);
+
+ private:
+  std::unique_ptr<Profile> profile_;
+  LanguageTable languages_;
+  CMainFrame* frame_ = nullptr;
+  std::string documentPath_;
+};
+
+// The splash and About picture.
+wxBitmap SplashPicture();
+
+// The program's folder (where lng/, templates/ and help/ are).
+std::string ProgramFolder();
+
+// The product web page for a key: base + "/get_vbutton.php?p=" + key + "&v=" + ref + "320",
+// key and ref percent-encoded.
+std::string BuildProductUrl(const std::string& base, const std::string& key, const std::string& ref);
+
+}  // namespace btnforge

@@ -1,0 +1,49 @@
+#include "btnforge/ui/button_view.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/image.h>
+
+#include "btnforge/ui/picture_layout.h"
+
+namespace btnforge {
+
+CVantorView::CVantorView(wxWindow* parent, PictureSource& source)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE | wxBORDER_NONE),
+      source_(source) {
+  // The paint covers the whole client area, so there is no background erase.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &CVantorView::OnPaint, this);
+}
+
+void CVantorView::UpdatePicture() {
+  ScreenPicture picture;
+  if (source_.CurrentPicture(picture) && picture.width > 0 && picture.height > 0 &&
+      picture.pixels.size() == static_cast<size_t>(picture.width) * picture.height) {
+    wxImage image(picture.width, picture.height, false);
+    unsigned char* rgb = image.GetData();
+    for (uint32_t px : picture.pixels) {
+      *rgb++ = static_cast<unsigned char>(px >> 16);
+      *rgb++ = static_cast<unsigned char>(px >> 8);
+      *rgb++ = static_cast<unsigned char>(px);
+    }
+    bitmap_ = wxBitmap(image, 24);
+    fill_ = picture.fill;
+  } else {
+    bitmap_ = wxBitmap();
+  }
+  Refresh(false);
+}
+
+void CVantorView::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  const wxColour fill((fill_ >> 16) & 0xFF, (fill_ >> 8) & 0xFF, fill_ & 0xFF);
+  dc.SetBackground(wxBrush(fill));
+  dc.Clear();
+  if (!bitmap_.IsOk()) return;
+  const wxSize client = GetClientSize();
+  int x, y;
+  CentredOrigin(bitmap_.GetWidth(), bitmap_.GetHeight(), client.x, client.y, x, y);
+  dc.DrawBitmap(bitmap_, x, y, false);
+}
+
+}  // namespace btnforge

@@ -1,0 +1,104 @@
+#pragma once
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "btnforge/images/export_display_settings.h"
+#include "btnforge/ui/button_view.h"
+#include "btnforge/ui/polling_step.h"
+
+namespace btnforge {
+
+class LanguageTable;
+class Profile;
+class DocumentController;
+
+// The button program's frame: menus, toolbar and status bar, the view, the renderer and
+// text layer, the export and display settings, the two polling timers and the commands.
+class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
+ public:
+  CMainFrame(Profile& profile, LanguageTable& languages);
+  ~CMainFrame() override;
+
+  // Document commands (also reachable by their ids).
+  bool OpenDocument(const std::string& path);  // false (and nothing changed) on failure
+  void NewDocument();
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  void Undo();
+  void Redo();
+  void SetZoom(int zoom);
+  void OnExportButtonImage();
+  void RenderNow();
+
+  // Runs one polling step as timer id would (tests drive the step through this).
+  void PollTick(int timerId);
+
+  DocumentController& document() { return *doc_; }
+  ExportDisplaySettings& settings() { return settings_; }
+  PollingStep& polling() { return polling_; }
+  CVantorView* view() const { return view_; }
+  int zoom() const { return zoom_; }
+  const std::vector<std::string>& recentFiles() const { return recent_; }
+  void SetSplashEnabled(bool enabled) { splashEnabled_ = enabled; }
+  void StopTimers();
+  void SetToolWindows(ToolWindowPort& tools) { polling_.SetToolWindows(tools); }
+
+  // The texts resolved from the language file at start-up.
+  const wxString& StatusPrompt(int command) const;
+  const wxString& ToolTip(int command) const;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  void ResolveLanguageTexts();
+  void UpdateTitle();
+  bool ConfirmDiscard();
+  bool IsServed(int command) const;
+  void AddRecentFile(const std::string& path);
+  void RefreshRecentMenu();
+  void OpenRecent(size_t index);
+
+  void OnCommand(wxCommandEvent& event);
+  void OnUpdateCommand(wxUpdateUIEvent& event);
+  void OnTimer(wxTimerEvent& event);
+  void OnClose(wxCloseEvent& event);
+  void OnDropFiles(wxDropFilesEvent& event);
+  void OnMenuHighlight(wxMenuEvent& event);
+
+  // PictureSource
+  bool CurrentPicture(ScreenPicture& picture) override;
+  // PollFrame
+  bool TakeUnshownPicture() override;
+  void UpdateViews() override;
+  void RenderText(const ButtonParams& params) override;
+  void MeasureLabels(int& width, int& height) override;
+  void RenderButton(const ButtonParams& params) override;
+  void ShowStartSplash() override;
+
+  struct Engine;  // the renderer and the text layer
+
+  Profile& profile_;
+  LanguageTable& languages_;
+  ExportDisplaySettings settings_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<DocumentController> doc_;
+  std::vector<std::string> recent_;
+  wxMenu* fileMenu_ = nullptr;
+  bool splashEnabled_ = true;
+  NoToolWindows noTools_;
+  PollingStep polling_;
+  CVantorView* view_ = nullptr;
+  wxTimer timer1_;
+  wxTimer timer2_;
+  int zoom_ = 0;
+  float nudgeStep_ = 0.025f;
+  std::map<int, wxString> prompts_;
+  std::map<int, wxString> tooltips_;
+};
+
+}  // namespace btnforge
