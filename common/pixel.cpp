@@ -7,6 +7,9 @@ namespace wg {
 
 PackedPixel BlendRgb(PackedPixel base, PackedPixel colour, uint32_t alpha) {
   const uint32_t a = std::min<uint32_t>(alpha, 255);
+  // Exact shortcuts for the values most masks are made of.
+  if (a == 0) return base & 0xFFFFFF;
+  if (a == 255) return colour & 0xFFFFFF;
   const uint32_t na = 255 - a;
   const uint32_t r = (PackedRed(colour) * a + PackedRed(base) * na) / 255;
   const uint32_t g = (PackedGreen(colour) * a + PackedGreen(base) * na) / 255;
