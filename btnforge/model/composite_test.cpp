@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "btnforge/model/fake_text_engine.h"
+#include "btnforge/model/freetype_text_engine.h"
 #include "common/hsl_color.h"
 #include "common/pixel.h"
 
@@ -225,4 +226,31 @@ TEST(Compose, ViewCanvasIsTheComposedCanvasAndIsCentred) {
   EXPECT_EQ(v.x, -5);
   EXPECT_EQ(v.y, -5);
   EXPECT_TRUE(v.bands.empty());
+}
+
+TEST(Compose, HostileBlocksComposeWithinTheirBuffers) {
+  // Every byte of the block the same: negative or huge margins, alignments and point sizes,
+  // NaN or huge floats, unterminated strings. Run under the sanitizers.
+  FreeTypeTextEngine real;
+  for (int fill : {0x00, 0x7F, 0x80, 0xFF, 0x41}) {
+    ButtonParams block;
+    std::memset(static_cast<void*>(&block), fill, sizeof block);
+    for (bool draft : {false, true}) {
+      TextRaster text;
+      ASSERT_TRUE(text.Render(block.text, block.textShadow,
+                              std::string_view(block.text.text, sizeof block.text.text), real));
+      text.labels = {std::string(400, 'W'), ""};
+      const TextSize all = text.MeasureLabels(block.text, real);
+      EXPECT_GE(all.width, text.w - 6);
+      RenderImage p = Picture(draft ? 48 : 12, draft ? 24 : 6, 0x123456, 200, fill & 1, 90);
+      p.draft = draft;
+      p.params = block;
+      p.buttonX = fill == 0xFF ? -7 : fill * 100;  // outside the canvas: clipped
+      p.buttonY = fill == 0xFF ? 1 << 30 : -fill;
+      ComposedImage out;
+      ASSERT_TRUE(p.Compose(out, text, fill & 2)) << fill;
+      EXPECT_EQ(out.pixels.size(), out.alpha.size());
+      EXPECT_EQ(p.PaintCanvas(text).size(), size_t(p.w + 10) * (p.h + 10));
+    }
+  }
 }

@@ -1,0 +1,6 @@
+# Project files from outside: independent struct-built files through sbptool.
+if(NOT WG_FUZZ)
+  add_test(NAME sbp_files_test COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/sbp_files_test.py
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(sbp_files_test PROPERTIES ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+endif()

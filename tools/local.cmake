@@ -1,0 +1,7 @@
+# Tests of the tools that work on files from outside, run as scripts against build/bin.
+if(TARGET vnbtool AND TARGET vnbtemplate AND NOT WG_FUZZ)
+  add_test(NAME vnbtool_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/vnbtool/vnbtool_test.sh
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/vnbtool)
+  set_tests_properties(vnbtool_test PROPERTIES
+    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+endif()

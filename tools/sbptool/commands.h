@@ -1,0 +1,11 @@
+// The subcommands of sbptool. Each gets the arguments after its name and returns the exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using Args = std::vector<std::string>;
+
+int InfoCommand(const Args& args);     // info FILE.sbp
+int NewCommand(const Args& args);      // new FILE.sbp
+int ConvertCommand(const Args& args);  // convert IN OUT

@@ -1,0 +1,134 @@
+// vnbtool: inspects and converts button documents through the document's own reader and writer.
+//   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
+//   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
+// A file the reader refuses prints its message on stderr and exits 1.
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "btnforge/model/button_document.h"
+#include "btnforge/model/button_params_fields.h"
+#include "btnforge/model/text_params.h"
+#include "common/cp1252.h"
+
+namespace {
+
+using btnforge::ButtonDocument;
+using btnforge::FieldKind;
+using btnforge::ParamField;
+
+// Windows-1252 bytes as a JSON string; everything outside printable ASCII is escaped.
+std::string JsonString(std::string_view bytes) {
+  std::string out = "\"";
+  for (char c : bytes) {
+    const char32_t cp = wg::Cp1252ToCodePoint(static_cast<unsigned char>(c));
+    if (cp == '"' || cp == '\\') {
+      out += '\\';
+      out += static_cast<char>(cp);
+    } else if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (cp >= 0x20 && cp < 0x7F) {
+      out += static_cast<char>(cp);
+    } else {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(cp));
+      out += buf;
+    }
+  }
+  return out + "\"";
+}
+
+std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
+  const auto* block = reinterpret_cast<const unsigned char*>(&doc.params);
+  switch (f.kind) {
+    case FieldKind::Int: {
+      int32_t v;
+      std::memcpy(&v, block + f.offset, sizeof v);
+      return std::to_string(v);
+    }
+    case FieldKind::ColorRef: {
+      uint32_t v;
+      std::memcpy(&v, block + f.offset, sizeof v);
+      return std::to_string(v);
+    }
+    case FieldKind::Float: {
+      float v;
+      std::memcpy(&v, block + f.offset, sizeof v);
+      char buf[32];
+      const auto res = std::to_chars(buf, buf + sizeof buf, v);
+      return std::string(buf, res.ptr);
+    }
+    case FieldKind::Text:
+      break;
+  }
+  const auto& text = doc.params.text;
+  const char* field = reinterpret_cast<const char*>(block + f.offset);
+  if (field == text.labels) {
+    // The label list, each label's terminator shown as \u0000 between them.
+    std::string joined;
+    const auto labels = btnforge::NavbarLabels(text);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (i > 0) {
+        joined.push_back('\0');
+      }
+      joined += labels[i];
+    }
+    return JsonString(joined);
+  }
+  return JsonString(std::string_view(field, strnlen(field, f.size)));
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n");
+  return 2;
+}
+
+bool Load(ButtonDocument& doc, const char* path) {
+  const btnforge::DocResult r = doc.Load(path);
+  if (!r.ok) {
+    std::fprintf(stderr, "%s\n", r.message.c_str());
+  }
+  return r.ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    return Usage();
+  }
+  const std::string_view cmd = argv[1];
+  ButtonDocument doc;
+  if (cmd == "info" && argc == 3) {
+    if (!Load(doc, argv[2])) {
+      return 1;
+    }
+    for (const ParamField& f : btnforge::ButtonParamFields()) {
+      std::printf("%u %s %s\n", static_cast<unsigned>(f.offset), f.name, FieldValue(doc, f).c_str());
+    }
+    for (size_t i = 0; i < doc.batchNames.size(); ++i) {
+      std::printf("name %zu %s\n", i, JsonString(doc.batchNames[i]).c_str());
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
+  if (cmd == "convert" && argc == 4) {
+    if (!Load(doc, argv[2])) {
+      return 1;
+    }
+    const btnforge::DocResult r = doc.Save(argv[3]);
+    if (!r.ok) {
+      std::fprintf(stderr, "%s\n", r.message.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  return Usage();
+}
