@@ -1,6 +1,7 @@
 // vnbtool: inspects and converts button documents through the document's own reader and writer.
 //   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
+//   vnbtool render, vnbtool sheet: see render_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -14,6 +15,7 @@
 #include "btnforge/model/button_params_fields.h"
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
+#include "tools/vnbtool/render_command.h"
 
 namespace {
 
@@ -87,7 +89,9 @@ std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n");
+  std::fprintf(stderr,
+               "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
+               "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n");
   return 2;
 }
 
@@ -106,6 +110,12 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const std::string_view cmd = argv[1];
+  if (cmd == "render") {
+    return RenderCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "sheet") {
+    return ContactSheetCommand(argc - 2, argv + 2);
+  }
   ButtonDocument doc;
   if (cmd == "info" && argc == 3) {
     if (!Load(doc, argv[2])) {
