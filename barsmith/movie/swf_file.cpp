@@ -139,6 +139,18 @@ void SwfFile::PutBytes(const void* data, size_t n) {
   pos_ += n;
 }
 
+bool SwfFile::PutCompressed(const void* data, size_t n) {
+  AlignByte();
+  uLongf outLen = compressBound(static_cast<uLong>(n));
+  uint8_t* out = Reserve(outLen);
+  if (compress2(out, &outLen, static_cast<const Bytef*>(data), static_cast<uLong>(n), 9) != Z_OK) {
+    std::memset(out, 0, compressBound(static_cast<uLong>(n)));
+    return false;
+  }
+  pos_ += outLen;
+  return true;
+}
+
 void SwfFile::PutRGB(uint8_t r, uint8_t g, uint8_t b) {
   PutU8(r);
   PutU8(g);

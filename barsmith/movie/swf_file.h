@@ -104,6 +104,8 @@ class SwfFile {
   void PutU16(unsigned v);
   void PutU32(uint32_t v);
   void PutBytes(const void* data, size_t n);
+  // The zlib stream (level 9) of n bytes; false when zlib fails (nothing is written then).
+  bool PutCompressed(const void* data, size_t n);
   void PutRGB(uint8_t r, uint8_t g, uint8_t b);
   void PutRGBA(uint32_t rgb, uint8_t alpha);
 

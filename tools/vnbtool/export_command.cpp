@@ -1,6 +1,6 @@
 // Export Button Image and Batch Export without a window: the document rendered with a fresh
 // renderer and written exactly as the program's export commands write it.
-#include "export_command.h"
+#include "tools/vnbtool/export_command.h"
 
 #include <cstdio>
 #include <cstdlib>

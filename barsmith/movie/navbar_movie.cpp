@@ -1,0 +1,198 @@
+#include "barsmith/movie/navbar_movie.h"
+
+#include "barsmith/movie/button_sprite.h"
+#include "barsmith/movie/call_trace.h"
+#include "barsmith/movie/color_index.h"
+#include "barsmith/movie/project_sanitise.h"
+#include "barsmith/movie/rect_shape.h"
+#include "barsmith/movie/text_bitmap.h"
+
+namespace barsmith {
+
+namespace {
+
+// The text colour: the colour index with its lightness replaced by the intensity.
+HslColor TextColor(const Project& p) {
+  HslColor c = ColorIndexHSL(p.button, p.text.nclr);
+  c.l = static_cast<float>(p.text.iclr) * 240.0f * 0.01f;
+  return c;
+}
+
+SwfFilter TextShadow(const Project& p, const HslColor& textColor) {
+  HslColor c = textColor;
+  c.l *= static_cast<float>(100 - p.text.strn) * 0.01f;
+  SwfFilter f(0);
+  f.SetBlur(2, 2.0f, 2.0f);
+  f.SetStrength(static_cast<float>(p.text.strn) * 0.01f);
+  f.SetAngle(static_cast<float>(p.text.angle) * 0.017453292f);
+  f.SetDistance(static_cast<float>(p.text.dist) * 0.033333335f + 1.0f);
+  f.SetFlags(0, 0, 0);
+  Rgb255 rgb = HSL2RGB255(c), black = HSL2RGB255(HslColor(0, 0, 0));
+  f.color[0] = rgb.r;
+  f.color[1] = rgb.g;
+  f.color[2] = rgb.b;
+  f.highlight[0] = black.r;
+  f.highlight[1] = black.g;
+  f.highlight[2] = black.b;
+  return f;
+}
+
+bool OuterFilter(const LayerRecord& layer) { return layer.ftype != 0 && layer.inner == 0; }
+
+// Writes one bar layer as a plain rectangle over the bar and places it.
+void WriteBarLayer(SwfFile& w, const Project& p, const LayerRecord& layer, const BarGeometry& g,
+                   int movieW, int movieH) {
+  int id = BuildLayerShape(w, p, layer, g.width, g.height, false);
+  int y = static_cast<int>(static_cast<long long>(g.height) * layer.dy / 100) + movieH / 2;
+  PlaceLayer(w, p, layer, id, movieW / 2, y);
+}
+
+}  // namespace
+
+std::vector<std::string> SplitEntries(std::string_view text) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char ch : text) {
+    if (static_cast<unsigned char>(ch) >= 32) {
+      cur.push_back(ch);
+    } else if (!cur.empty()) {
+      out.push_back(std::move(cur));
+      cur.clear();
+      if (out.size() == kMaxLabels) return out;
+    }
+  }
+  if (!cur.empty()) out.push_back(std::move(cur));
+  return out;
+}
+
+BarGeometry ComputeBarGeometry(const Project& p, int labels, int movieW, int movieH) {
+  const ButtonBlock& b = p.button;
+  const BarBlock& bar = p.bar;
+  BarGeometry g;
+  if (bar.horiz) {
+    g.height = (bar.tm + b.ih + bar.bm) * 20;
+    g.stepX = (b.iw + bar.bsp) * 20;
+    g.width = g.stepX * labels + (bar.lm + bar.rm - bar.bsp) * 20;
+  } else {
+    g.width = (bar.lm + bar.rm + b.iw) * 20;
+    g.stepY = (b.ih + bar.bsp) * 20;
+    g.height = g.stepY * labels + (bar.tm + bar.bm - bar.bsp) * 20;
+  }
+  g.firstX = b.iw * 20 / 2 + bar.lm * 20 + movieW / 2 - g.width / 2;
+  g.firstY = b.ih * 20 / 2 + bar.tm * 20 + movieH / 2 - g.height / 2;
+  return g;
+}
+
+void BarSizePixels(const Project& p, int* nbsx, int* nbsy) {
+  int labels = static_cast<int>(SplitEntries(p.captions).size());
+  BarGeometry g = ComputeBarGeometry(p, labels, 0, 0);
+  int extra = 0;
+  for (int i = 0; i < p.barLayers.lnum; ++i)
+    if (OuterFilter(p.barLayers.records[i])) extra = 10;
+  *nbsx = extra + g.width / 20;
+  *nbsy = extra + g.height / 20;
+}
+
+void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, int movieW, int movieH, int mode) {
+  const std::vector<std::string> labels = SplitEntries(p.captions);
+  const std::vector<std::string> links = SplitEntries(p.links);
+  const int n = static_cast<int>(labels.size());
+  const BarGeometry g = ComputeBarGeometry(p, n, movieW, movieH);
+
+  if (mode != -1) {
+    WriteBarLayer(w, p, *p.barLayers.GetCurLayer(), g, movieW, movieH);
+    return;
+  }
+  for (int i = 0; i < p.barLayers.lnum; ++i) WriteBarLayer(w, p, *p.barLayers.GetLayer(i), g, movieW, movieH);
+  BarSizePixels(p, &p.nbsx, &p.nbsy);
+
+  const HslColor color = TextColor(p);
+  int x = g.firstX, y = g.firstY;
+  for (int k = 0; k < n; ++k) {
+    TextBitmap text = RenderTextBitmap(labels[k], p.text.fnt, p.text.size, p.text.style, color);
+    int bitmapShape = DefineBitmapShape(w, text.pixels.data(), text.width, text.height);
+
+    int textSprite = w.BeginSprite();
+    SwfFilter shadow;
+    if (p.text.shad) {
+      shadow = TextShadow(p, color);
+      w.QueueFilter(&shadow);
+    }
+    w.PlaceObject(bitmapShape, SwfMatrix::Identity());
+    w.WriteShowFrame();
+    w.EndSprite();
+
+    std::string_view link = k < static_cast<int>(links.size()) ? std::string_view(links[k])
+                            : links.empty()                    ? std::string_view()
+                                                               : std::string_view(links[0]);
+    ClipActions actions{p.effect.nover, link};
+    int cell = w.BeginSprite();
+    w.PlaceObject(buttonSprite, SwfMatrix::Identity(), "btn", &actions);
+    w.PlaceObject(textSprite, SwfMatrix::Identity(), "txt");
+    w.WriteShowFrame();
+    w.EndSprite();
+
+    w.PlaceObject(cell, SwfMatrix::Translate(x, y), "btnt");
+    x += g.stepX;
+    y += g.stepY;
+  }
+}
+
+void WriteMovie(SwfFile& w, Project& p, int movieW, int movieH, int kind) {
+  w.BeginMovie(movieW, movieH, p.effect.fps);
+  const Vector3 rgb = p.button.bclr.HSL2RGB();
+  const uint32_t bg = PackRGB(rgb.x, rgb.y, rgb.z);
+  w.WriteBackgroundColor((bg >> 16) & 0xFF, (bg >> 8) & 0xFF, bg & 0xFF);
+  switch (kind) {
+    case kNavbarMovie:
+      BuildNavbar(w, p, BuildButtonSprite(w, p), movieW, movieH, -1);
+      break;
+    case kButtonLayerMovie: {
+      const LayerRecord& layer = *p.buttonLayers.GetCurLayer();
+      int id = BuildLayerShape(w, p, layer, p.button.iw * 20, p.button.ih * 20);
+      PlaceLayer(w, p, layer, id, movieW / 2, movieH / 2);
+      break;
+    }
+    case kBarLayerMovie:
+      BuildNavbar(w, p, 0, movieW, movieH, 1);
+      break;
+    default:
+      CHECKED("0", false);
+      break;
+  }
+  w.WriteShowFrame();
+}
+
+namespace {
+
+// Builds into `w` from the sanitised copy and hands the computed fields back.
+void BuildInto(Project& project, SwfFile& w, int movieW, int movieH, int kind) {
+  Project p = SanitisedProject(project);
+  WriteMovie(w, p, movieW, movieH, kind);
+  if (kind == kNavbarMovie) {
+    project.nbsx = p.nbsx;
+    project.nbsy = p.nbsy;
+  }
+  project.keyfr1 = p.keyfr1;
+  project.keyfr2 = p.keyfr2;
+  project.keyfr3 = p.keyfr3;
+}
+
+}  // namespace
+
+MovieResult BuildMovie(Project& project, SwfFile& w, const std::string& path, int movieW,
+                       int movieH, int kind) {
+  BuildInto(project, w, movieW, movieH, kind);
+  return w.FinishMovie(path);
+}
+
+std::vector<uint8_t> BuildMovieBytes(Project& project, int movieW, int movieH, int kind,
+                                     MovieResult* result) {
+  SwfFile w;
+  BuildInto(project, w, movieW, movieH, kind);
+  std::vector<uint8_t> bytes = w.FinishMovieBytes(result);
+  w.CloseWriter();
+  return bytes;
+}
+
+}  // namespace barsmith

@@ -1,0 +1,75 @@
+// The shapes of the movies: a rectangle centred on its origin with rounded or cut corners,
+// a solid or two-colour linear gradient fill and an optional outline (DefineShape3), and a
+// bitmap shown one pixel per screen pixel (DefineBitsLossless2 plus DefineShape3).
+#pragma once
+
+#include <cstdint>
+
+#include "barsmith/movie/swf_file.h"
+
+namespace barsmith {
+
+struct FillStyle {
+  uint8_t type = 0x00;  // 0x00 solid, 0x10 linear gradient
+  uint32_t color1 = 0;  // 0xRRGGBB
+  uint32_t color2 = 0;
+  uint8_t alpha1 = 255;
+  uint8_t alpha2 = 255;
+  int scale = 100;  // gradient scale in percent
+  int angle = 0;    // gradient angle in degrees
+};
+
+struct LineStyle {
+  int width = 40;  // twips
+  uint32_t color = 0;
+  uint8_t alpha = 255;
+};
+
+// The gradient matrix of a fill over the given shape bounds (twips): the gradient square
+// stretched over the bounds at `scale` percent and turned by `angle` degrees.
+SwfMatrix GradientMatrix(int xmin, int ymin, int xmax, int ymax, int angle, int scale);
+
+// Writes the edge records of a shape outline, relative to a pen it keeps. Straight edges longer
+// than an edge record can hold are split.
+class EdgeWriter {
+ public:
+  EdgeWriter(SwfFile& w, int x, int y) : w_(w), x_(x), y_(y) {}
+  void LineTo(int x, int y);
+  void CurveTo(int cx, int cy, int ax, int ay);
+
+ private:
+  void Straight(int dx, int dy);
+  SwfFile& w_;
+  int x_, y_;
+};
+
+class RectShape {
+ public:
+  // A w x h rectangle (twips) centred on the origin; the SWF y axis points down.
+  RectShape(SwfFile& writer, int w, int h);
+
+  // Corner setters: a bottom-left, b bottom-right, c top-right, d top-left. A curve or a
+  // straight cut of radius rx (ry; -1 = rx) moves the side ends next to the corner towards the
+  // middle of the side, never past it.
+  void SetCornerA(bool curve, int rx, int ry = -1);
+  void SetCornerB(bool curve, int rx, int ry = -1);
+  void SetCornerC(bool curve, int rx, int ry = -1);
+  void SetCornerD(bool curve, int rx, int ry = -1);
+
+  // Writes the DefineShape3 tag and returns its character id.
+  int WriteShape(const FillStyle* fill, const LineStyle* line);
+
+  // Corners and side ends, for tests.
+  int ax, ay, bx, by, cx, cy, dx, dy;
+  int ab1, ab2, bc1, bc2, cd1, cd2, da1, da2;
+
+ private:
+  SwfFile& w_;
+  int kind_[4] = {0, 0, 0, 0};  // a, b, c, d: 1 curve, 0 straight cut
+};
+
+// Writes a DefineBitsLossless2 tag (format 5) of w x h premultiplied ARGB pixels and a
+// DefineShape3 that shows it centred on the origin; returns the shape's id.
+int DefineBitmapShape(SwfFile& w, const uint8_t* pixels, int width, int height);
+
+}  // namespace barsmith
