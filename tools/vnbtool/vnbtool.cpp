@@ -2,6 +2,7 @@
 //   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
 //   vnbtool render, vnbtool sheet: see render_command.h
+//   vnbtool compose: see compose_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -15,6 +16,7 @@
 #include "btnforge/model/button_params_fields.h"
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
+#include "tools/vnbtool/compose_command.h"
 #include "tools/vnbtool/render_command.h"
 
 namespace {
@@ -91,7 +93,8 @@ std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
 int Usage() {
   std::fprintf(stderr,
                "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
-               "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n");
+               "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
+               "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n");
   return 2;
 }
 
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
   }
   if (cmd == "sheet") {
     return ContactSheetCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "compose") {
+    return ComposeCommand(argc - 2, argv + 2);
   }
   ButtonDocument doc;
   if (cmd == "info" && argc == 3) {
