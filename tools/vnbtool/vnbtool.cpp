@@ -3,6 +3,7 @@
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
 //   vnbtool render, vnbtool sheet: see render_command.h
 //   vnbtool compose: see compose_command.h
+//   vnbtool load FILE OUT.png: see load_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -17,6 +18,7 @@
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
 #include "tools/vnbtool/compose_command.h"
+#include "tools/vnbtool/load_command.h"
 #include "tools/vnbtool/render_command.h"
 
 namespace {
@@ -94,7 +96,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
                "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
-               "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n");
+               "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
+               "       vnbtool load IMAGE OUT.png\n");
   return 2;
 }
 
@@ -121,6 +124,9 @@ int main(int argc, char** argv) {
   }
   if (cmd == "compose") {
     return ComposeCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "load") {
+    return LoadCommand(argc - 2, argv + 2);
   }
   ButtonDocument doc;
   if (cmd == "info" && argc == 3) {
