@@ -2,13 +2,7 @@
 # vnbtool render and sheet, read back by an independent decoder (Pillow): the shipped template
 # renders at its size (four times in draft), alpha is the coverage (opaque inside, clear in the
 # corners of the rounded shape), a fresh generator makes renders repeatable, refused files fail.
-set -euo pipefail
-bin="${WG_BIN_DIR:?}"
-src="${WG_SOURCE_DIR:?}"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-shipped="$src/data/templates/std/Vava 1/tmp1.vnb"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/test_setup.sh"
 
 w=$("$bin/vnbtool" info "$shipped" | awk '$2 == "image.width" {print $3}')
 h=$("$bin/vnbtool" info "$shipped" | awk '$2 == "image.height" {print $3}')

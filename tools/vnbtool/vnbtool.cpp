@@ -2,6 +2,9 @@
 //   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
 //   vnbtool render, vnbtool sheet: see render_command.h
+//   vnbtool compose: see compose_command.h
+//   vnbtool load FILE OUT.png: see load_command.h
+//   vnbtool export, vnbtool batch: see export_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -15,6 +18,9 @@
 #include "btnforge/model/button_params_fields.h"
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
+#include "tools/vnbtool/compose_command.h"
+#include "tools/vnbtool/export_command.h"
+#include "tools/vnbtool/load_command.h"
 #include "tools/vnbtool/render_command.h"
 
 namespace {
@@ -91,7 +97,11 @@ std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
 int Usage() {
   std::fprintf(stderr,
                "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
-               "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n");
+               "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
+               "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
+               "       vnbtool load IMAGE OUT.png\n"
+               "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
+               "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n");
   return 2;
 }
 
@@ -115,6 +125,12 @@ int main(int argc, char** argv) {
   }
   if (cmd == "sheet") {
     return ContactSheetCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "compose") {
+    return ComposeCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "load") {
+    return LoadCommand(argc - 2, argv + 2);
   }
   ButtonDocument doc;
   if (cmd == "info" && argc == 3) {
@@ -140,5 +156,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (cmd == "export") return RunExportCommand(argc - 1, argv + 1);
+  if (cmd == "batch") return RunBatchCommand(argc - 1, argv + 1);
   return Usage();
 }
