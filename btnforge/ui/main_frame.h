@@ -16,12 +16,14 @@ namespace btnforge {
 class LanguageTable;
 class Profile;
 class DocumentController;
+class ButtonEngine;
 
 // The button program's frame: menus, toolbar and status bar, the view, the renderer and
 // text layer, the export and display settings, the two polling timers and the commands.
 class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
  public:
-  CMainFrame(Profile& profile, LanguageTable& languages);
+  // appDirectory: the program folder (templates, the navbar program); tests pass their own.
+  CMainFrame(Profile& profile, LanguageTable& languages, const std::string& appDirectory);
   ~CMainFrame() override;
 
   // Document commands (also reachable by their ids).
@@ -33,6 +35,8 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void Redo();
   void SetZoom(int zoom);
   void OnExportButtonImage();
+  // Composes the current picture and writes it as type to path; shows its own messages.
+  void ExportToFile(int type, const std::string& path);
   void RenderNow();
 
   // Runs one polling step as timer id would (tests drive the step through this).
@@ -76,16 +80,16 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   bool TakeUnshownPicture() override;
   void UpdateViews() override;
   void RenderText(const ButtonParams& params) override;
-  void MeasureLabels(int& width, int& height) override;
+  void MeasureLabels(const ButtonParams& params, int& width, int& height) override;
   void RenderButton(const ButtonParams& params) override;
   void ShowStartSplash() override;
 
-  struct Engine;  // the renderer and the text layer
 
   Profile& profile_;
+  std::string appDirectory_;
   LanguageTable& languages_;
   ExportDisplaySettings settings_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<ButtonEngine> engine_;
   std::unique_ptr<DocumentController> doc_;
   std::vector<std::string> recent_;
   wxMenu* fileMenu_ = nullptr;

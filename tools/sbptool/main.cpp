@@ -16,6 +16,7 @@ constexpr Entry kCommands[] = {
     {"info", InfoCommand, "info FILE.sbp          print every field of the project, one KEY VALUE a line"},
     {"new", NewCommand, "new FILE.sbp           write the default project with one layer in each set"},
     {"convert", ConvertCommand, "convert IN.sbp OUT.sbp  read any supported version and write the current one"},
+    {"export", ExportCommand, "export FILE.sbp DIR     write the bar's web files (movie, loader, sample page, read-me)"},
 };
 
 int Usage() {

@@ -4,6 +4,7 @@
 //   vnbtool render, vnbtool sheet: see render_command.h
 //   vnbtool compose: see compose_command.h
 //   vnbtool load FILE OUT.png: see load_command.h
+//   vnbtool export, vnbtool batch: see export_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -18,6 +19,7 @@
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
 #include "tools/vnbtool/compose_command.h"
+#include "tools/vnbtool/export_command.h"
 #include "tools/vnbtool/load_command.h"
 #include "tools/vnbtool/render_command.h"
 
@@ -97,7 +99,9 @@ int Usage() {
                "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
                "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
                "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
-               "       vnbtool load IMAGE OUT.png\n");
+               "       vnbtool load IMAGE OUT.png\n"
+               "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
+               "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n");
   return 2;
 }
 
@@ -152,5 +156,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (cmd == "export") return RunExportCommand(argc - 1, argv + 1);
+  if (cmd == "batch") return RunBatchCommand(argc - 1, argv + 1);
   return Usage();
 }
