@@ -46,7 +46,7 @@ TextSize TextRaster::MeasureForMode(const TextParams& text, std::string_view cap
 
 TextSize TextRaster::MeasureLabels(const TextParams& text, TextEngine& engine) const {
   const TextParams t = ClampedTextParams(text);
-  TextSize size{w - 6, h - 6};
+  TextSize size{std::max(w - 6, 0), std::max(h - 6, 0)};
   for (const std::string& label : labels) {
     const TextSize s = MeasureForMode(t, label, engine);
     size.width = std::max(size.width, s.width);
@@ -122,6 +122,7 @@ bool TextRaster::Render(const TextParams& text, const ShadowParams& shadow,
   w = extent.width + 6;
   h = extent.height + 6;
   try {
+    if (failAllocation && failAllocation()) throw std::bad_alloc();
     text1.assign(size_t(w) * h, 0);
     shadow1.assign(size_t(w) * h, 0);
     text4.assign(size_t(16) * w * h, 0);
