@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
+#include "barsmith/movie/call_trace.h"
 #include "common/atomic_file.h"
 
 namespace barsmith {
@@ -24,12 +23,14 @@ std::string ToHtmlColor(float r, float g, float b) {
 }
 
 bool HttTemplate::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (in.bad()) return false;
-  std::string text = all.str();
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!CHECKED("file.Open(path,CFile::modeRead)", in != nullptr)) return false;
+  std::string text;
+  char buf[16384];
+  for (size_t got; (got = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, got);
+  const bool failed = std::ferror(in) != 0;  // a folder opens, then fails to read
+  std::fclose(in);
+  if (failed) return false;
   if (auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
   text_ = std::move(text);
   return true;
@@ -60,7 +61,13 @@ int HttTemplate::Place(std::string_view key, float r, float g, float b) {
 }
 
 bool HttTemplate::Save(const std::string& path) const {
-  return wg::WriteFileAtomically(path, text_);
+  wg::AtomicFile out;
+  std::FILE* f = out.Open(path);
+  if (!CHECKED("file.Open(path,CFile::modeCreate|CFile::modeWrite|CFile::shareDenyNone)", f != nullptr))
+    return false;
+  // A failed write is not reported here: the caller's own check reports it.
+  if (!text_.empty() && std::fwrite(text_.data(), 1, text_.size(), f) != text_.size()) return false;
+  return out.Commit();
 }
 
 }  // namespace barsmith

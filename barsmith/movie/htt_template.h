@@ -12,7 +12,8 @@ std::string ToHtmlColor(float r, float g, float b);
 
 class HttTemplate {
  public:
-  // Reads the whole file; the text ends at the first NUL byte. False when it cannot be read.
+  // Reads the whole file; the text ends at the first NUL byte. False when it cannot be read;
+  // a file that cannot be opened is reported as a failed checked call.
   bool Load(const std::string& path);
   // Replaces every occurrence of key by value in one pass (inserted values are never scanned
   // again) and returns the number of replacements.
@@ -20,7 +21,8 @@ class HttTemplate {
   int Place(std::string_view key, int value);
   int Place(std::string_view key, float r, float g, float b);
   // Writes the text without terminator through a temporary file renamed over path, so a
-  // failed save leaves an existing file whole. False on any failure.
+  // failed save leaves an existing file whole. False on any failure; a file that cannot be
+  // created is reported as a failed checked call.
   bool Save(const std::string& path) const;
 
   const std::string& Text() const { return text_; }

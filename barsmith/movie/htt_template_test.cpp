@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "barsmith/movie/recording_error_dlg.h"
 #include "barsmith/movie/st_base.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ TEST(HttTemplate, HtmlColours) {
 }
 
 TEST(HttTemplate, LoadStopsAtNulAndSaveReplaces) {
+  barsmith::RecordingErrorDlg dlg;
   fs::path dir = fs::temp_directory_path() / ("htt_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   {
@@ -49,12 +51,21 @@ TEST(HttTemplate, LoadStopsAtNulAndSaveReplaces) {
   HttTemplate t;
   ASSERT_TRUE(t.Load((dir / "t.htt").string()));
   EXPECT_EQ(t.Text(), "before");
+  EXPECT_TRUE(dlg.reports.empty());
   EXPECT_FALSE(t.Load((dir / "missing.htt").string()));
+  EXPECT_FALSE(t.Load(dir.string()));  // a folder opens but cannot be read
   EXPECT_EQ(t.Text(), "before");
+  ASSERT_EQ(dlg.reports.size(), 1u);  // only the open failure is reported
+  EXPECT_NE(dlg.reports[0].find("Error in line: file.Open(path,CFile::modeRead)\r\n"), std::string::npos);
   ASSERT_TRUE(t.Save((dir / "t.htt").string()));
   ASSERT_TRUE(t.Load((dir / "t.htt").string()));
   EXPECT_EQ(t.Text(), "before");
   EXPECT_FALSE(t.Save((dir / "no" / "t.htt").string()));
+  ASSERT_EQ(dlg.reports.size(), 2u);
+  EXPECT_NE(dlg.reports[1].find("Error in line: file.Open(path,CFile::modeCreate|CFile::modeWrite|"
+                                "CFile::shareDenyNone)\r\n"),
+            std::string::npos);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporaries
   fs::remove_all(dir);
 }
 

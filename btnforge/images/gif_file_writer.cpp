@@ -6,8 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
-#include "btnforge/images/safe_file_writer.h"
+#include "common/atomic_file.h"
 
 namespace bf {
 
@@ -53,7 +54,8 @@ void GifColorMapFree(GifColorMap* map) { delete map; }
 
 struct GifWriterState {
   int fileState = 0;
-  SafeFileWriter safe;     // files opened by path
+  wg::AtomicFile safe;     // files opened by path
+  std::string exclusivePath;  // opened exclusive: must still not exist when closed
   FILE* stream = nullptr;  // the stream written to (owned by safe, or by this state)
   bool failed = false;     // some write failed: the file is not complete
   int minCodeSize = 0;
@@ -241,12 +243,13 @@ GifFileWriter* GifWriterOpenFile(const char* path, bool exclusive) {
     return nullptr;
   }
   GifWriterState& s = *w->state;
-  if (!s.safe.Open(path, exclusive)) {
+  s.stream = s.safe.Open(path);
+  if (!s.stream) {
     FreeWriter(w);
     gLastError = kGifErrOpenFailed;
     return nullptr;
   }
-  s.stream = s.safe.Stream();
+  if (exclusive) s.exclusivePath = path;
   std::setvbuf(s.stream, nullptr, _IOFBF, 16384);
   s.fileState = kFileOpen;
   gLastError = 0;
@@ -398,12 +401,17 @@ int GifWriterClose(GifFileWriter* w) {
     ok = false;
   }
   ok = ok && !s.failed;
-  if (s.safe.IsOpen()) {
+  if (s.safe.Stream()) {
+    struct stat st;
+    if (ok && !s.exclusivePath.empty() && ::lstat(s.exclusivePath.c_str(), &st) == 0) {
+      gLastError = kGifErrOpenFailed;  // created by someone else meanwhile
+      ok = false;
+    }
     if (ok) {
       ok = s.safe.Commit();
       if (!ok) gLastError = kGifErrCloseFailed;
     } else {
-      s.safe.Abort();
+      s.safe.Abandon();
     }
   } else {
     const bool flushed = std::fflush(s.stream) == 0 && !std::ferror(s.stream);
@@ -421,8 +429,8 @@ int GifWriterClose(GifFileWriter* w) {
 void GifWriterAbandon(GifFileWriter* w) {
   if (!w) return;
   if (w->state) {
-    if (w->state->safe.IsOpen()) {
-      w->state->safe.Abort();
+    if (w->state->safe.Stream()) {
+      w->state->safe.Abandon();
     } else if (w->state->stream) {
       std::fclose(w->state->stream);
     }

@@ -9,7 +9,8 @@
 //
 // GifWriterOpenFile writes through a temporary file in the target folder; GifWriterClose
 // renames it over the target only when everything was written and the image is complete,
-// so a failed export never leaves a partial file or destroys an existing one.
+// so a failed export never leaves a partial file or destroys an existing one. Opened
+// exclusive, the file must not exist at the open nor at the close.
 #pragma once
 
 #include <cstdint>

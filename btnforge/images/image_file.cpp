@@ -8,9 +8,9 @@
 #include "btnforge/images/pcx_image.h"
 #include "btnforge/images/png_image.h"
 #include "btnforge/images/raster_image.h"
-#include "btnforge/images/safe_file_writer.h"
 #include "btnforge/images/tga_image.h"
 #include "btnforge/images/tiff_image.h"
+#include "common/atomic_file.h"
 
 namespace bf {
 
@@ -77,7 +77,7 @@ bool RasterImage::Save(const std::string& path, ImageType type) {
     if (refusal != "-") SetErrorText(refusal);
     return false;
   }
-  SafeFileWriter out;
+  wg::AtomicFile out;
   if (!out.Open(path)) return false;
   if (!SaveToStream(out.Stream(), type)) return false;  // out removes the temporary file
   return out.Commit();

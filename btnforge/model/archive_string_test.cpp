@@ -25,14 +25,13 @@ TEST(ArchiveString, LengthPrefixes) {
   };
   for (const Case& c : cases) {
     const std::string s(c.length, 'q');
-    wg::ByteWriter w;
-    WriteArchivedString(w, s);
-    ASSERT_EQ(w.Bytes().size(), c.prefix.size() + c.length) << c.length;
-    EXPECT_EQ(w.Bytes().substr(0, c.prefix.size()), c.prefix) << c.length;
-    wg::ByteReader r(Bytes(w.Bytes()));
-    std::string back;
-    ASSERT_TRUE(ReadArchivedString(r, back)) << c.length;
-    EXPECT_EQ(back, s);
+    wg::ArchiveWriter w;
+    w.String(s);
+    const std::string written(w.Data().begin(), w.Data().end());
+    ASSERT_EQ(written.size(), c.prefix.size() + c.length) << c.length;
+    EXPECT_EQ(written.substr(0, c.prefix.size()), c.prefix) << c.length;
+    wg::ArchiveReader r(w.Data());
+    EXPECT_EQ(ReadArchivedString(r), s);
     EXPECT_EQ(r.Remaining(), 0u);
   }
 }
@@ -40,10 +39,8 @@ TEST(ArchiveString, LengthPrefixes) {
 TEST(ArchiveString, WideCharactersBecomeCp1252) {
   // 0xFF 0xFFFE marks 16-bit characters; then "é€中" and a surrogate pair (one character).
   const std::string data("\xFF\xFE\xFF\x05\xE9\x00\xAC\x20\x2D\x4E\x3D\xD8\x00\xDE" "x", 15);
-  wg::ByteReader r(Bytes(data));
-  std::string s;
-  ASSERT_TRUE(ReadArchivedString(r, s));
-  EXPECT_EQ(s, "\xE9\x80??");
+  wg::ArchiveReader r(Bytes(data));
+  EXPECT_EQ(ReadArchivedString(r), "\xE9\x80??");
   EXPECT_EQ(r.Remaining(), 1u);
 
   // A long second prefix: 0xFF, then a 16-bit length.
@@ -51,9 +48,8 @@ TEST(ArchiveString, WideCharactersBecomeCp1252) {
   for (int i = 0; i < 256; ++i) {
     longer += std::string("A\x00", 2);
   }
-  wg::ByteReader r2(Bytes(longer));
-  ASSERT_TRUE(ReadArchivedString(r2, s));
-  EXPECT_EQ(s, std::string(256, 'A'));
+  wg::ArchiveReader r2(Bytes(longer));
+  EXPECT_EQ(ReadArchivedString(r2), std::string(256, 'A'));
 }
 
 TEST(ArchiveString, TruncatedOrHostileLengthsFail) {
@@ -67,11 +63,8 @@ TEST(ArchiveString, TruncatedOrHostileLengthsFail) {
       "\xFF\xFE\xFF",
   };
   for (const std::string& c : cases) {
-    wg::ByteReader r(Bytes(c));
-    std::string s = "kept";
-    EXPECT_FALSE(ReadArchivedString(r, s)) << testing::PrintToString(c);
-    EXPECT_EQ(s, "kept");
-    EXPECT_TRUE(r.Failed());
+    wg::ArchiveReader r(Bytes(c));
+    EXPECT_THROW(ReadArchivedString(r), wg::ArchiveEndOfFile) << testing::PrintToString(c);
   }
 }
 

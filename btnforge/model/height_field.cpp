@@ -15,6 +15,14 @@ inline void CombineRamp(float& height, float v) { height = height == 0 ? v : std
 
 }  // namespace
 
+bool HeightField::Assign(int width, int height, std::vector<float> values) {
+  if (width <= 0 || height <= 0 || values.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return false;
+  width_ = width;
+  height_ = height;
+  values_ = std::move(values);
+  return true;
+}
+
 bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans) {
   return Build(block, spans, ProcessRandom());
 }

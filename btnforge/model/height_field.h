@@ -18,6 +18,9 @@ class HeightField {
   bool Build(const ButtonParams& block, const ShapeSpans& spans);
   bool Build(const ButtonParams& block, const ShapeSpans& spans, Random15& random);
 
+  // Takes a prepared field (width x height values); false when the sizes do not match.
+  bool Assign(int width, int height, std::vector<float> values);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   const std::vector<float>& Values() const { return values_; }

@@ -1,10 +1,11 @@
 #include "btnforge/model/vnb_format.h"
 
+#include <array>
 #include <cstring>
 
 #include "btnforge/model/archive_string.h"
 #include "btnforge/model/button_params_fields.h"
-#include "common/byte_reader.h"
+#include "common/le_archive.h"
 #include "common/hsl_color.h"
 
 namespace btnforge {
@@ -44,25 +45,18 @@ constexpr Move kColours[] = {
     {848, 4, offsetof(ButtonParams, textShadow.color)},
 };
 
-bool ReadNames(wg::ByteReader& r, std::vector<std::string>& names) {
-  uint32_t count;
-  if (!r.ReadU32(count)) {
-    return false;
-  }
+std::vector<std::string> ReadNames(wg::ArchiveReader& r) {
+  const uint32_t count = r.U32();
   // Every name takes at least its one-byte prefix.
   if (count > r.Remaining()) {
-    return false;
+    throw wg::ArchiveEndOfFile{};
   }
-  names.clear();
+  std::vector<std::string> names;
   names.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    std::string s;
-    if (!ReadArchivedString(r, s)) {
-      return false;
-    }
-    names.push_back(std::move(s));
+    names.push_back(ReadArchivedString(r));
   }
-  return true;
+  return names;
 }
 
 }  // namespace
@@ -86,16 +80,16 @@ ButtonParams ConvertOldParams(std::span<const uint8_t, kOldParamsSize> old) {
 
 VnbContents ParseVnb(std::span<const uint8_t> data, VnbSource source) {
   VnbContents c;
-  wg::ByteReader r(data);
-  uint32_t magic = 0;
-  if (!r.ReadU32(magic) || magic != kVnbMagic) {
+  wg::ArchiveReader r(data);
+  if (data.size() < 4 || r.U32() != kVnbMagic) {
     c.status = VnbStatus::BadMagic;
     return c;
   }
   c.status = VnbStatus::Truncated;
-  if (data.size() > kMaxVnbFileSize || !r.ReadU32(c.version)) {
+  if (data.size() > kMaxVnbFileSize || r.Remaining() < 4) {
     return c;
   }
+  c.version = r.U32();
   if (c.version > kVnbVersion) {
     c.status = VnbStatus::TooNew;
     return c;
@@ -104,25 +98,21 @@ VnbContents ParseVnb(std::span<const uint8_t> data, VnbSource source) {
     c.status = VnbStatus::TooOld;
     return c;
   }
-  bool hasNames = source == VnbSource::Document;
-  if (c.version >= kVnbVersion) {
-    if (!r.ReadBytes(&c.params, sizeof c.params)) {
-      return c;
+  try {
+    bool hasNames = source == VnbSource::Document;
+    if (c.version >= kVnbVersion) {
+      r.Bytes(&c.params, sizeof c.params);
+    } else {
+      std::array<uint8_t, kOldParamsSize> old;
+      r.Bytes(old.data(), old.size());
+      c.params = ConvertOldParams(old);
+      hasNames = hasNames && c.version >= kVnbFirstNamedVersion;
     }
-  } else {
-    const auto old = r.Take(kOldParamsSize);
-    if (r.Failed()) {
-      return c;
+    if (hasNames) {
+      c.names = ReadNames(r);
     }
-    c.params = ConvertOldParams(old.first<kOldParamsSize>());
-    hasNames = hasNames && c.version >= kVnbFirstNamedVersion;
-  }
-  if (hasNames) {
-    std::vector<std::string> names;
-    if (!ReadNames(r, names)) {
-      return c;
-    }
-    c.names = std::move(names);
+  } catch (const wg::ArchiveEndOfFile&) {
+    return c;
   }
   ZeroNonFiniteFloats(c.params);
   c.status = VnbStatus::Ok;
@@ -130,15 +120,16 @@ VnbContents ParseVnb(std::span<const uint8_t> data, VnbSource source) {
 }
 
 std::string SerializeVnb(const ButtonParams& params, const std::vector<std::string>& names) {
-  wg::ByteWriter w;
-  w.WriteU32(kVnbMagic);
-  w.WriteU32(kVnbVersion);
-  w.WriteBytes(&params, sizeof params);
-  w.WriteU32(static_cast<uint32_t>(names.size()));
+  wg::ArchiveWriter w;
+  w.U32(kVnbMagic);
+  w.U32(kVnbVersion);
+  w.Bytes(&params, sizeof params);
+  w.U32(static_cast<uint32_t>(names.size()));
   for (const std::string& n : names) {
-    WriteArchivedString(w, n);
+    w.String(n);
   }
-  return w.Take();
+  const std::vector<uint8_t>& bytes = w.Data();
+  return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace btnforge

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "btnforge/model/text_params.h"
-#include "common/byte_reader.h"
 
 namespace btnforge {
 namespace {

@@ -4,13 +4,14 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
-#include <wx/stdpaths.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <cctype>
 #include <cstdio>
 
+#include "btnforge/model/app_directory.h"
+#include "btnforge/model/button_document.h"
 #include "btnforge/ui/main_frame.h"
 #include "btnforge/ui/window_placement.h"
 #include "common/ui/message_box.h"
@@ -78,9 +79,9 @@ bool ButtonApp::OnInit() {
   }
 
   profile_ = OpenFileProfile(DefaultProfilePath());
-  languages_.ScanLanguageFiles(ProgramFolder(), profile_->GetString("Language", "str", "English"));
+  languages_.ScanLanguageFiles(GetAppDirectory(), profile_->GetString("Language", "str", "English"));
 
-  frame_ = new CMainFrame(*profile_, languages_);
+  frame_ = new CMainFrame(*profile_, languages_, GetAppDirectory());
   SetTopWindow(frame_);
   if (!documentPath_.empty()) {
     if (!frame_->OpenDocument(documentPath_)) {
@@ -119,7 +120,7 @@ void ButtonApp::WinHelp() {
   // looked for again.
   static bool unavailable = false;
   if (unavailable) return;
-  const wxString page = wxString::FromUTF8(ProgramFolder()) + "/help/about2.htm";
+  const wxString page = wxString::FromUTF8(GetAppDirectory()) + "/help/about2.htm";
   if (!wxFileName::FileExists(page)) {
     unavailable = true;
     return;
@@ -129,14 +130,10 @@ void ButtonApp::WinHelp() {
 }
 
 void ButtonApp::OpenURL(const std::string& pageKey) {
-  const std::string base = profile_->GetString("Maker", "web", "https://example.com");
+  const std::string base = profile_->GetString("Maker", "web", kDefaultWebAddress);
   const std::string ref = profile_->GetString("Ref", "str", "unref_prog");
   wxLogNull quiet;
   wxLaunchDefaultBrowser(wxString::FromUTF8(BuildProductUrl(base, pageKey, ref)));
-}
-
-std::string ProgramFolder() {
-  return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath().utf8_string();
 }
 
 }  // namespace btnforge

@@ -40,9 +40,6 @@ class ButtonApp : public wxApp {
 // The splash and About picture.
 wxBitmap SplashPicture();
 
-// The program's folder (where lng/, templates/ and help/ are).
-std::string ProgramFolder();
-
 // The product web page for a key: base + "/get_vbutton.php?p=" + key + "&v=" + ref + "320",
 // key and ref percent-encoded.
 std::string BuildProductUrl(const std::string& base, const std::string& key, const std::string& ref);

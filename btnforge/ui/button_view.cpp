@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
 
-#include "btnforge/ui/picture_layout.h"
+#include "btnforge/model/composite.h"
 
 namespace btnforge {
 
@@ -41,9 +41,8 @@ void CVantorView::OnPaint(wxPaintEvent&) {
   dc.Clear();
   if (!bitmap_.IsOk()) return;
   const wxSize client = GetClientSize();
-  int x, y;
-  CentredOrigin(bitmap_.GetWidth(), bitmap_.GetHeight(), client.x, client.y, x, y);
-  dc.DrawBitmap(bitmap_, x, y, false);
+  const ViewLayout layout = LayoutView(client.x, client.y, bitmap_.GetWidth(), bitmap_.GetHeight());
+  dc.DrawBitmap(bitmap_, layout.x, layout.y, false);
 }
 
 }  // namespace btnforge

@@ -9,6 +9,7 @@
 namespace btnforge {
 
 struct ButtonParams;
+class ButtonDocument;
 
 // The program's one button document and what the window needs around it: New, Open, Save
 // and Save As, the path and title, the modified flag, undo and redo. One document object
@@ -46,13 +47,19 @@ class DocumentController : public PollDocument {
   void PushUndoSnapshot() override;
 
   const std::vector<std::string>& BatchNames() const;
+  ButtonDocument& Document();
+  // The maker's web address named in the "too new" message.
+  void SetWebAddress(std::string address) { webAddress_ = std::move(address); }
 
  private:
+  void Report(const std::string& message);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string appDirectory_;
   Reporter reporter_;
   std::string path_;
+  std::string webAddress_;
   bool modified_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "btnforge/ui/main_frame.h"
 
 #include <wx/accel.h>
+#include <wx/busyinfo.h>
+#include <wx/utils.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -11,7 +13,15 @@
 
 #include <algorithm>
 
+#include "btnforge/images/image_export.h"
+#include "btnforge/model/app_directory.h"
+#include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
+#include "btnforge/model/button_renderer.h"
+#include "btnforge/model/composite.h"
+#include "btnforge/model/text_params.h"
+#include "btnforge/model/text_raster.h"
+#include "btnforge/model/texture_maps.h"
 #include "btnforge/ui/button_app.h"
 #include "btnforge/ui/command_ids.h"
 #include "btnforge/ui/document_controller.h"
@@ -61,17 +71,19 @@ bool IsToggle(int command) {
 
 // The renderer and the text layer the frame owns.
 struct CMainFrame::Engine {
-  bool unshown = false;
+  ButtonRenderer renderer;
+  TextRaster text;
 };
 
-CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages)
+CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::string& appDirectory)
     : wxFrame(nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxSize(800, 600)),
       profile_(profile),
+      appDirectory_(appDirectory),
       languages_(languages),
       settings_(LoadExportDisplaySettings(profile)),
       engine_(std::make_unique<Engine>()),
       doc_(std::make_unique<DocumentController>(
-          ProgramFolder(), [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
+          appDirectory, [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
       polling_(*this, noTools_),
       timer1_(this, PollingStep::kFastTimer),
       timer2_(this, PollingStep::kSlowTimer) {
@@ -104,6 +116,9 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages)
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
   Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::OnMenuHighlight, this);
   DragAcceptFiles(true);
+
+  engine_->renderer.SetTextureMaps(BuiltInTextureMaps());
+  doc_->SetWebAddress(profile_.GetString("Maker", "web", kDefaultWebAddress));
 
   timer1_.Start(25);
   timer2_.Start(500);
@@ -353,7 +368,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case cmd::HelpNavbars: {
       // Started by its path with no arguments and without waiting; a failure is not reported.
       wxLogNull quiet;
-      const wxString program = FromUtf8(ProgramFolder()) + "/barsmith";
+      const wxString program = FromUtf8(appDirectory_) + "/barsmith";
       const wxChar* argv[] = {program.wc_str(), nullptr};
       wxExecute(argv, wxEXEC_ASYNC);
       break;
@@ -427,8 +442,8 @@ void CMainFrame::ShowStartSplash() {
 }
 
 bool CMainFrame::TakeUnshownPicture() {
-  if (!engine_->unshown) return false;
-  engine_->unshown = false;
+  if (engine_->renderer.shown != 0) return false;
+  engine_->renderer.shown = 1;
   return true;
 }
 
@@ -436,19 +451,60 @@ void CMainFrame::UpdateViews() {
   if (view_) view_->UpdatePicture();
 }
 
-void CMainFrame::RenderText(const ButtonParams&) {}
-
-void CMainFrame::MeasureLabels(int& width, int& height) {
-  width = 0;
-  height = 0;
+void CMainFrame::RenderText(const ButtonParams& params) {
+  engine_->text.labels = NavbarLabels(params.text);
+  if (!engine_->text.Render(params.text, params.textShadow, Caption(params.text))) {
+    wg::ShowMessage(TextRaster::kOutOfMemoryMessage, wxOK, this);
+  }
 }
 
-void CMainFrame::RenderButton(const ButtonParams&) { engine_->unshown = true; }
+void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& height) {
+  const TextSize size = engine_->text.MeasureLabels(params.text);
+  width = size.width;
+  height = size.height;
+}
+
+void CMainFrame::RenderButton(const ButtonParams& params) {
+  const bool lowColour = wxDisplayDepth() < 24;
+  engine_->renderer.Render(params, zoom_ == 1, lowColour, settings_.dis_tm != 0);
+}
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }
 
-bool CMainFrame::CurrentPicture(ScreenPicture&) { return false; }
+bool CMainFrame::CurrentPicture(ScreenPicture& picture) {
+  const RenderImage& front = engine_->renderer.Front();
+  if (!front.HasPicture()) return false;
+  picture.pixels = front.PaintCanvas(engine_->text);
+  picture.width = front.paddedW;
+  picture.height = front.paddedH;
+  picture.fill = front.background;
+  return !picture.pixels.empty();
+}
 
-void CMainFrame::OnExportButtonImage() {}
+void CMainFrame::OnExportButtonImage() {
+  std::string name = doc_->Title();
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vnb") == 0) name.resize(name.size() - 4);
+  wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f), FromUtf8(name),
+                      "PNG (*.png)|*.png|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|ICO (*.ico)|*.ico|"
+                      "TGA (*.tga)|*.tga",
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (settings_.exp_t >= 1 && settings_.exp_t <= 6) dialog.SetFilterIndex(settings_.exp_t - 1);
+  if (dialog.ShowModal() != wxID_OK) return;
+  wxBusyCursor wait;
+  const int filter = dialog.GetFilterIndex() + 1;
+  wxFileName file(dialog.GetPath());
+  // A name typed without an extension takes the chosen filter's.
+  if (!file.HasExt()) file.SetExt(bf::ExportFilterExtension(filter));
+  settings_.exp_f = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR).utf8_string();
+  settings_.exp_t = filter;
+  const std::string path = file.GetFullPath().utf8_string();
+  ExportToFile(bf::ExportTypeFromPath(path), path);
+}
+
+void CMainFrame::ExportToFile(int type, const std::string& path) {
+  const bf::ExportResult r = bf::ExportButtonImageFile(type, path, engine_->renderer.Front(), engine_->text, settings_,
+                                                       doc_->Params().background);
+  if (!r.ok) wg::ShowMessage(FromUtf8(r.message), wxOK, this);
+}
 
 }  // namespace btnforge

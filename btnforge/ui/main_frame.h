@@ -21,7 +21,8 @@ class DocumentController;
 // text layer, the export and display settings, the two polling timers and the commands.
 class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
  public:
-  CMainFrame(Profile& profile, LanguageTable& languages);
+  // appDirectory: the program folder (templates, the navbar program); tests pass their own.
+  CMainFrame(Profile& profile, LanguageTable& languages, const std::string& appDirectory);
   ~CMainFrame() override;
 
   // Document commands (also reachable by their ids).
@@ -33,6 +34,8 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void Redo();
   void SetZoom(int zoom);
   void OnExportButtonImage();
+  // Composes the current picture and writes it as type to path; shows its own messages.
+  void ExportToFile(int type, const std::string& path);
   void RenderNow();
 
   // Runs one polling step as timer id would (tests drive the step through this).
@@ -76,13 +79,14 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   bool TakeUnshownPicture() override;
   void UpdateViews() override;
   void RenderText(const ButtonParams& params) override;
-  void MeasureLabels(int& width, int& height) override;
+  void MeasureLabels(const ButtonParams& params, int& width, int& height) override;
   void RenderButton(const ButtonParams& params) override;
   void ShowStartSplash() override;
 
   struct Engine;  // the renderer and the text layer
 
   Profile& profile_;
+  std::string appDirectory_;
   LanguageTable& languages_;
   ExportDisplaySettings settings_;
   std::unique_ptr<Engine> engine_;

@@ -46,7 +46,7 @@ void PollingStep::Run(int timerId, PollDocument* doc) {
         frame_->UpdateViews();
       }
       int width = 0, height = 0;
-      frame_->MeasureLabels(width, height);
+      frame_->MeasureLabels(p, width, height);
       const bool image = tools_->PullImage(p, width, height);
       if (shadow || deformation || lighting || material || borders || shape || texture || quick || image ||
           sync == 1) {

@@ -58,7 +58,8 @@ class PollFrame {
   virtual bool TakeUnshownPicture() = 0;
   virtual void UpdateViews() = 0;
   virtual void RenderText(const ButtonParams& params) = 0;
-  virtual void MeasureLabels(int& width, int& height) = 0;
+  // The largest text extent over the caption and every navbar label.
+  virtual void MeasureLabels(const ButtonParams& params, int& width, int& height) = 0;
   virtual void RenderButton(const ButtonParams& params) = 0;
   // Shows the start-up splash; must not run a modal loop inside the timer handler.
   virtual void ShowStartSplash() = 0;

@@ -59,7 +59,7 @@ struct Recorder : ToolWindowPort, PollFrame, PollDocument {
   }
   void UpdateViews() override { log.push_back("views"); }
   void RenderText(const ButtonParams&) override { log.push_back("text"); }
-  void MeasureLabels(int& w, int& h) override { w = 40, h = 12; }
+  void MeasureLabels(const ButtonParams&, int& w, int& h) override { w = 40, h = 12; }
   void RenderButton(const ButtonParams&) override { log.push_back("render"); }
   void ShowStartSplash() override { log.push_back("splash"); }
   // PollDocument

@@ -21,6 +21,7 @@ constexpr Entry kCommands[] = {
      "                         build a movie (0 the bar, 1 the current button layer, 2 the current\n"
      "                         bar layer; the size in pixels, by default the bar's) and print the\n"
      "                         computed nbsx, nbsy, keyfr1..3"},
+    {"export", ExportCommand, "export FILE.sbp DIR     write the bar's web files (movie, loader, sample page, read-me)"},
 };
 
 int Usage() {

@@ -1,6 +1,10 @@
 // vnbtool: inspects and converts button documents through the document's own reader and writer.
 //   vnbtool info FILE       one line per field: OFFSET NAME VALUE, then `name I "TEXT"`
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
+//   vnbtool render, vnbtool sheet: see render_command.h
+//   vnbtool compose: see compose_command.h
+//   vnbtool load FILE OUT.png: see load_command.h
+//   vnbtool export, vnbtool batch: see export_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -14,6 +18,10 @@
 #include "btnforge/model/button_params_fields.h"
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
+#include "tools/vnbtool/compose_command.h"
+#include "tools/vnbtool/export_command.h"
+#include "tools/vnbtool/load_command.h"
+#include "tools/vnbtool/render_command.h"
 
 namespace {
 
@@ -87,7 +95,13 @@ std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n");
+  std::fprintf(stderr,
+               "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
+               "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
+               "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
+               "       vnbtool load IMAGE OUT.png\n"
+               "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
+               "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n");
   return 2;
 }
 
@@ -106,6 +120,18 @@ int main(int argc, char** argv) {
     return Usage();
   }
   const std::string_view cmd = argv[1];
+  if (cmd == "render") {
+    return RenderCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "sheet") {
+    return ContactSheetCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "compose") {
+    return ComposeCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "load") {
+    return LoadCommand(argc - 2, argv + 2);
+  }
   ButtonDocument doc;
   if (cmd == "info" && argc == 3) {
     if (!Load(doc, argv[2])) {
@@ -130,5 +156,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (cmd == "export") return RunExportCommand(argc - 1, argv + 1);
+  if (cmd == "batch") return RunBatchCommand(argc - 1, argv + 1);
   return Usage();
 }

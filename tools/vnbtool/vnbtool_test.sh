@@ -2,13 +2,7 @@
 # Checks vnbtool and the shipped default template from outside the program:
 # the template is what vnbtemplate writes, info prints every field, convert rewrites older
 # files as the current version, refused files give their message and exit 1.
-set -euo pipefail
-bin="${WG_BIN_DIR:?}"
-src="${WG_SOURCE_DIR:?}"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-shipped="$src/data/templates/std/Vava 1/tmp1.vnb"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/test_setup.sh"
 
 "$bin/vnbtemplate" "$tmp/t.vnb"
 cmp "$tmp/t.vnb" "$shipped" || fail "shipped template differs from vnbtemplate's output"

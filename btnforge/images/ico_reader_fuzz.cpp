@@ -1,0 +1,6 @@
+#include "btnforge/images/ico_image.h"
+#include "btnforge/images/reader_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return FuzzImageReader<bf::IcoImage>(data, size);
+}

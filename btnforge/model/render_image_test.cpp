@@ -1,0 +1,103 @@
+#include "btnforge/model/render_image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "btnforge/model/height_field.h"
+#include "btnforge/model/random15.h"
+#include "btnforge/model/shape_spans.h"
+#include "btnforge/model/test_blocks.h"
+
+using namespace btnforge;
+using btnforge::testing::PlainBlock;
+
+TEST(RenderImage, DownsampleWeighsColourByCoverage) {
+  RenderImage img;
+  ButtonParams p = PlainBlock(1, 8, 4);
+  ASSERT_TRUE(img.Setup(p, false, false));
+  // Block 0: one sample of 255; block 1: two samples of different colours and coverages.
+  img.coverage[1 * 8 + 2] = 255;
+  img.colour[1 * 8 + 2] = 0x123456;
+  img.coverage[0 * 8 + 4] = 255;
+  img.colour[0 * 8 + 4] = 0xFF0000;
+  img.coverage[3 * 8 + 7] = 85;
+  img.colour[3 * 8 + 7] = 0x0000FF;
+  img.colour[0] = 0xFFFFFF;  // colour without coverage does not count
+  ASSERT_TRUE(img.Downsample());
+  ASSERT_EQ(img.w, 2);
+  ASSERT_EQ(img.h, 1);
+  EXPECT_EQ(img.coverage[0], 15);
+  EXPECT_EQ(img.colour[0], 0x123456u);
+  EXPECT_EQ(img.coverage[1], 340 >> 4);
+  EXPECT_EQ(img.colour[1], wg::PackRgbBytes(255 * 255 / 340, 0, 255 * 85 / 340));
+}
+
+TEST(RenderImage, FlatFieldUnderOneLightFollowsTheDistanceToTheLight) {
+  // A constant field: N = (0, 0, 1) everywhere, so each channel is 255 * d truncated.
+  ButtonParams p = PlainBlock(1, 401, 3);
+  p.highlight = 0;
+  HeightField hf;
+  ASSERT_TRUE(hf.Assign(401, 3, std::vector<float>(401 * 3, 1.0f)));
+  RenderImage img;
+  ASSERT_TRUE(img.Setup(p, false, false));
+  ASSERT_TRUE(img.Shade(p, hf, 0.25f, false));
+  EXPECT_EQ(img.colour[1 * 401 + 200], 0xFFFFFFu);  // under the light
+  for (int x : {0, 100, 400}) {
+    const double dx = x - 200.5, dy = 1 - 1.5, dz = 9999.0;
+    const int expected = static_cast<int>(255.0 * dz / std::sqrt(dx * dx + dy * dy + dz * dz));
+    EXPECT_NEAR(static_cast<int>(img.colour[401 + x] & 0xFF), expected, 1) << x;
+    EXPECT_EQ(img.colour[401 + x], (img.colour[401 + x] & 0xFF) * 0x010101u);
+  }
+  EXPECT_EQ(img.colour[401] & 0xFF, 254u);
+}
+
+TEST(RenderImage, ZeroHeightIsBackgroundAndStrongHighlightSaturates) {
+  ButtonParams p = PlainBlock(1, 5, 5);
+  p.light1Color = wg::HslColor(0, 240, 60);  // dark red
+  p.highlight = 100;
+  p.shininess = 0;
+  std::vector<float> field(25, 1.0f);
+  field[0] = 0;
+  HeightField hf;
+  ASSERT_TRUE(hf.Assign(5, 5, field));
+  RenderImage img;
+  ASSERT_TRUE(img.Setup(p, false, false));
+  ASSERT_TRUE(img.Shade(p, hf, 0.25f, false));
+  EXPECT_EQ(img.colour[0], 0xFFFFFFu);        // the background
+  EXPECT_EQ(img.colour[2 * 5 + 2], 0xFFFFFFu);  // saturated by the highlight, whatever the light
+}
+
+TEST(RenderImage, LowColourDitherOnlyBrightensAndDrawsThreePerInsidePixel) {
+  ButtonParams p = PlainBlock(1, 20, 20);
+  p.light1Color = wg::HslColor(0, 0, 100);
+  std::vector<float> field(400, 1.0f);
+  for (int i = 0; i < 20; ++i) field[i] = 0;  // one row outside
+  HeightField hf;
+  ASSERT_TRUE(hf.Assign(20, 20, field));
+  RenderImage plain, dithered;
+  ASSERT_TRUE(plain.Setup(p, false, false));
+  ASSERT_TRUE(dithered.Setup(p, false, false));
+  ASSERT_TRUE(plain.Shade(p, hf, 0.25f, false));
+  ProcessRandom().Reset();
+  ASSERT_TRUE(dithered.Shade(p, hf, 0.25f, true));
+  Random15 expected;
+  expected.Skip(3 * 380);
+  EXPECT_EQ(ProcessRandom().State(), expected.State());
+  bool changed = false;
+  for (int i = 20; i < 400; ++i)
+    for (int shift : {0, 8, 16}) {
+      const uint32_t a = (plain.colour[i] >> shift) & 0xFF, b = (dithered.colour[i] >> shift) & 0xFF;
+      ASSERT_GE(b, a);
+      ASSERT_LE(b, a + 7);
+      changed |= b != a;
+    }
+  EXPECT_TRUE(changed);
+}
+
+TEST(RenderImage, SetupRefusesEmptySizes) {
+  RenderImage img;
+  ButtonParams p = PlainBlock(1, 0, 10);
+  EXPECT_FALSE(img.Setup(p, false, false));
+  EXPECT_FALSE(img.HasPicture());
+}
