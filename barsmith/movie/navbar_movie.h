@@ -30,10 +30,6 @@ BarGeometry ComputeBarGeometry(const Project& p, int labels, int movieW, int mov
 // a bar layer has an outer filter. Reads a sanitised project.
 void BarSizePixels(const Project& p, int* nbsx, int* nbsy);
 
-// One side of an exported or previewed movie in pixels as the export dialog takes it: below
-// 10 becomes 10, above 10000 becomes 1000.
-inline int MovieSidePixels(int px) { return px < 10 ? 10 : (px > 10000 ? 1000 : px); }
-
 // Writes the bar layers and, with mode -1 (full), the cells; in full mode sets nbsx and nbsy.
 // Any other mode writes the current bar layer only.
 void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, int movieW, int movieH, int mode);

@@ -5,6 +5,7 @@
 #include "barsmith/movie/navbar_movie.h"
 #include "barsmith/movie/project_file.h"
 #include "barsmith/movie/project_sanitise.h"
+#include "barsmith/movie/web_export.h"
 #include "tools/sbptool/commands.h"
 
 using barsmith::Project;
@@ -53,8 +54,8 @@ int MovieCommand(const Args& args) {
     return 1;
   }
   if (!sized) barsmith::BarSizePixels(barsmith::SanitisedProject(p), &width, &height);
-  width = barsmith::MovieSidePixels(width);
-  height = barsmith::MovieSidePixels(height);
+  width = barsmith::ClampExportSize(width);
+  height = barsmith::ClampExportSize(height);
 
   barsmith::SwfFile w;
   const barsmith::MovieResult r = barsmith::BuildMovie(p, w, args[1], width * 20, height * 20, kind);
