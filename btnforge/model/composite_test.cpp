@@ -189,6 +189,19 @@ TEST(Compose, DraftTakesTheFourTimesMasks) {
   EXPECT_EQ(px(54 + 12, 18 + 12), 0x3366CCu);
 }
 
+TEST(Compose, ATextLayerWithoutBuffersDrawsNoText) {
+  FakeTextEngine engine;
+  TextRaster text, none;
+  text.failAllocation = [] { return true; };
+  ASSERT_FALSE(text.Render(CrispText(), ShadowParams{1, HslColor(), 0.5f, 0.5f, 0.f}, "ab", engine));
+  const RenderImage p = Picture(40, 20, 0x3366CC, 200, true, 50);
+  ComposedImage with, without;
+  ASSERT_TRUE(p.Compose(with, text, false));
+  ASSERT_TRUE(p.Compose(without, none, false));
+  EXPECT_EQ(with.pixels, without.pixels);
+  EXPECT_EQ(with.alpha, without.alpha);
+}
+
 TEST(Compose, NoPictureNoResult) {
   RenderImage empty;
   TextRaster none;
