@@ -77,6 +77,9 @@ class TextRaster {
 
   // For tests: when set and returning true, Render fails as if memory had run out.
   std::function<bool()> failAllocation;
+
+ private:
+  void DrawWith(TextFace* face, int scale, uint8_t* out, std::string_view caption) const;
 };
 
 }  // namespace btnforge
