@@ -13,3 +13,9 @@ if(TARGET vnbtool AND NOT WG_FUZZ)
       ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
   endforeach()
 endif()
+if(TARGET vnbtool AND NOT WG_FUZZ)
+  add_test(NAME vnbtool_load_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/vnbtool/load_test.sh
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/vnbtool)
+  set_tests_properties(vnbtool_load_test PROPERTIES
+    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+endif()

@@ -111,6 +111,8 @@ bool ReadGif(StreamReader& in, GifImage& image) {
       image.SetPaletteRgb(table, tableSize);
       if (transparent >= 0)
         for (int i = tableSize; i < 256; ++i) image.SetPaletteEntry(i, 255, 255, 255);
+      else
+        image.SetEntriesUsed(tableSize);
     }
     image.SetTransparentIndex(transparent);
     image.SetFrameDelay(delay);

@@ -1,18 +1,18 @@
 // IcoImage::Read: one image of an icon file, chosen by the image's frame number; 1, 4, 8,
-// 24 and 32 bits as the embedded header says (32-bit icons keep their alpha); the AND mask
-// is not read.
+// 24 and 32 bits as the embedded header says (32-bit icons keep their alpha), or a PNG
+// image stored in the icon; the AND mask is not read.
 #include <algorithm>
 #include <vector>
 
 #include "btnforge/images/ico_image.h"
 #include "btnforge/images/image_reader.h"
+#include "btnforge/images/png_image.h"
 
 namespace bf {
 
 namespace {
 
 constexpr const char* kCorrupted = "corrupted ICO";
-constexpr const char* kPngIcon = "PNG compressed icons are not supported";
 
 
 // Returns false (no text) for what is not an icon file or has no such frame.
@@ -34,7 +34,16 @@ bool ReadIco(StreamReader& in, RasterImage& image, int frame) {
   uint8_t hdr[40];
   in.Read(hdr, 8, kCorrupted);
   static const uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (std::equal(hdr, hdr + 8, kPngSignature)) throw ImageCodecError(kPngIcon);
+  if (std::equal(hdr, hdr + 8, kPngSignature)) {
+    in.Seek(offset, kCorrupted);
+    PngImage png;
+    if (!png.Read(in.Stream())) throw ImageCodecError(png.ErrorText());
+    const int frames = image.FrameCount();
+    image.TakeBuffers(png);
+    image.SetType(ImageType::Ico);
+    image.SetFrameCount(frames);
+    return true;
+  }
   in.Read(hdr + 8, 32, kCorrupted);
   const BitmapInfoHeader bih = BitmapInfoHeader::LoadFrom(hdr);
   if (bih.size < 40) throw ImageCodecError(kCorrupted);

@@ -1,5 +1,6 @@
 #include "btnforge/images/octree_quantizer.h"
 
+#include <algorithm>
 #include <new>
 
 namespace bf {
@@ -31,9 +32,13 @@ uint32_t OctreeQuantizer::NewNode(int level) {
 void OctreeQuantizer::FreeNode(uint32_t id) { free_.push_back(id); }
 
 uint32_t OctreeQuantizer::LeafFor(uint8_t r, uint8_t g, uint8_t b) {
-  // Reserve room for a whole path first, so a failed allocation leaves the tree whole.
+  // Reserve room for a whole path (and for the free list to take back every node) first,
+  // so a failed allocation leaves the tree whole.
   try {
-    if (free_.size() < 9) pool_.reserve(pool_.size() + 9);
+    if (free_.size() < 9 && pool_.capacity() < pool_.size() + 9) {
+      pool_.reserve(std::max<size_t>(2 * pool_.capacity(), pool_.size() + 64));
+    }
+    if (free_.capacity() < pool_.capacity()) free_.reserve(pool_.capacity());
   } catch (const std::bad_alloc&) {
     return 0;
   }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "btnforge/model/button_renderer.h"
 #include "btnforge/model/fake_text_engine.h"
 #include "btnforge/model/freetype_text_engine.h"
+#include "btnforge/model/test_blocks.h"
+#include "btnforge/model/text_layout.h"
 #include "common/hsl_color.h"
 #include "common/pixel.h"
 
@@ -189,6 +193,19 @@ TEST(Compose, DraftTakesTheFourTimesMasks) {
   EXPECT_EQ(px(54 + 12, 18 + 12), 0x3366CCu);
 }
 
+TEST(Compose, ATextLayerWithoutBuffersDrawsNoText) {
+  FakeTextEngine engine;
+  TextRaster text, none;
+  text.failAllocation = [] { return true; };
+  ASSERT_FALSE(text.Render(CrispText(), ShadowParams{1, HslColor(), 0.5f, 0.5f, 0.f}, "ab", engine));
+  const RenderImage p = Picture(40, 20, 0x3366CC, 200, true, 50);
+  ComposedImage with, without;
+  ASSERT_TRUE(p.Compose(with, text, false));
+  ASSERT_TRUE(p.Compose(without, none, false));
+  EXPECT_EQ(with.pixels, without.pixels);
+  EXPECT_EQ(with.alpha, without.alpha);
+}
+
 TEST(Compose, NoPictureNoResult) {
   RenderImage empty;
   TextRaster none;
@@ -252,5 +269,42 @@ TEST(Compose, HostileBlocksComposeWithinTheirBuffers) {
       EXPECT_EQ(out.pixels.size(), out.alpha.size());
       EXPECT_EQ(p.PaintCanvas(text).size(), size_t(p.w + 10) * (p.h + 10));
     }
+  }
+}
+
+TEST(Compose, RenderedButtonWithItsCaption) {
+  // The renderer's front image and a text layer, end to end, at final size and in draft.
+  for (bool draft : {false, true}) {
+    ButtonParams block = btnforge::testing::ReliefBlock(1, 60, 20);
+    block.alignH = block.alignV = 1;
+    block.buttonShadow.x = block.buttonShadow.y = 0.5f;  // the button sits at (5, 5)
+    block.text = CrispText();
+    ButtonRenderer renderer;
+    ASSERT_TRUE(renderer.Render(block, draft, false, false));
+    const RenderImage& front = renderer.Front();
+    ASSERT_EQ(front.buttonX, 5);
+    FakeTextEngine engine;
+    TextRaster text;
+    ASSERT_TRUE(text.Render(block.text, block.textShadow, "Go", engine));  // layer 20 x 21
+    ComposedImage out;
+    ASSERT_TRUE(front.Compose(out, text, false));
+    const int k = draft ? 4 : 1;
+    ASSERT_EQ(out.width, 60 * k + 10);
+    ASSERT_EQ(out.height, 20 * k + 10);
+    for (int y = 0; y < front.h; ++y)
+      for (int x = 0; x < front.w; ++x) {
+        const unsigned a = front.coverage[size_t(y) * front.w + x];
+        const size_t at = size_t(y + 5) * out.width + x + 5;
+        const unsigned s = front.shadowMask[at];
+        ASSERT_EQ(out.alpha[at], a + s - a * s / 255) << x << "," << y;
+      }
+    // Where the layout puts the layer, the text mask's full pixels are the text colour.
+    const int tw = k * text.w, th = k * text.h;
+    const TextOrigin o = PlaceTextLayer(front.params, front.w, front.h, tw, th, draft);
+    const std::vector<uint8_t>& mask = draft ? text.text4 : text.text1;
+    const size_t first = std::find(mask.begin(), mask.end(), 255) - mask.begin();
+    ASSERT_LT(first, mask.size());
+    const int x = 5 + o.x + int(first % tw), y = 5 + o.y + int(first / tw);
+    EXPECT_EQ(out.pixels[size_t(y) * out.width + x], kRed) << draft;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/profile_curve.h"
 #include "btnforge/model/random15.h"
 
@@ -81,37 +82,93 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   rowProfile.BuildExtrusion(block.profileMethodH, block.splitH != 0, block.splitPosH, hScale);
   columnProfile.BuildExtrusion(block.profileMethodV, block.splitV != 0, block.splitPosV, vScale);
 
-  // Horizontal pass.
-  for (const SpanRecord& s : spans.Rows()) {
-    const float length = s.end - s.start;
-    const float d = extrudeV ? 1.0f : length / Wf;
-    for (int x = s.first; x <= s.last; ++x) {
-      const float cval = extrudeH ? rowProfile.Evaluate((static_cast<float>(x) - s.start) / length) * d : 0.0f;
-      float& h = at(x, s.index);
-      if (h != 0) {
-        h = extrudeH ? border.Evaluate(h) * cval : border.Evaluate(h);
-      } else {
-        h = cval;
+  // Horizontal pass: rows are independent.
+  const std::vector<SpanRecord>& rows = spans.Rows();
+  ParallelFor(static_cast<int>(rows.size()), 64, [&](int begin, int end) {
+    std::vector<float> args(static_cast<size_t>(W)), profile(static_cast<size_t>(W));
+    for (int i = begin; i < end; ++i) {
+      const SpanRecord& s = rows[static_cast<size_t>(i)];
+      if (s.Empty()) continue;
+      const float length = s.end - s.start;
+      const float d = extrudeV ? 1.0f : length / Wf;
+      const int n = s.last - s.first + 1;
+      if (extrudeH) {
+        for (int k = 0; k < n; ++k) args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length;
+        rowProfile.EvaluateMany(args.data(), profile.data(), n);
+      }
+      float* line = v + static_cast<size_t>(s.index) * static_cast<size_t>(W);
+      for (int x = s.first; x <= s.last; ++x) {
+        const float cval = extrudeH ? profile[static_cast<size_t>(x - s.first)] * d : 0.0f;
+        float& h = line[x];
+        if (h != 0) {
+          h = extrudeH ? border.Evaluate(h) * cval : border.Evaluate(h);
+        } else {
+          h = cval;
+        }
       }
     }
-  }
+  });
 
-  // Vertical pass, with one jitter draw per pixel, column by column.
+  // Vertical pass, with one jitter draw per pixel, column by column in x order. Each column
+  // draws from the generator skipped past the draws of the columns before it, so the columns
+  // can be walked in blocks, row by row, and over a few threads.
+  const std::vector<SpanRecord>& columns = spans.Columns();
+  const size_t columnCount = columns.size();
+  std::vector<uint64_t> drawsBefore(columnCount + 1, 0);
+  for (size_t i = 0; i < columnCount; ++i) {
+    const SpanRecord& s = columns[i];
+    drawsBefore[i + 1] = drawsBefore[i] + (s.Empty() ? 0 : static_cast<uint64_t>(s.last - s.first + 1));
+  }
+  const uint32_t startState = random.State();
   const float A = std::sqrt(Wf * Wf + Hf * Hf) * 0.0001f;
-  for (const SpanRecord& s : spans.Columns()) {
-    const float length = s.end - s.start;
-    const float d = extrudeH ? 1.0f : length / Hf;
-    for (int y = s.first; y <= s.last; ++y) {
-      const float n = static_cast<float>(random.Next()) * 0.00003051851f * A;
-      float& h = at(s.index, y);
-      if (extrudeV) {
-        const float p = columnProfile.Evaluate((static_cast<float>(y) - s.start) / length);
-        h = h != 0 ? n + h * p * d * M : p * d * M + n;
-      } else {
-        h = h != 0 ? n + h * M : n + 0.01f;
+  constexpr int kBlock = 64;
+  const int blocks = static_cast<int>((columnCount + kBlock - 1) / kBlock);
+  ParallelFor(blocks, 2, [&](int beginBlock, int endBlock) {
+    // The column profile of each column of a block, for its rows first..last.
+    std::vector<float> args(static_cast<size_t>(H));
+    std::vector<float> profiles(extrudeV ? static_cast<size_t>(kBlock) * static_cast<size_t>(H) : 0);
+    for (int block = beginBlock; block < endBlock; ++block) {
+      const size_t c0 = static_cast<size_t>(block) * kBlock;
+      const size_t c1 = std::min(columnCount, c0 + kBlock);
+      Random15 draws[kBlock];
+      float length[kBlock], dScale[kBlock];
+      int top = H, bottom = -1;
+      for (size_t c = c0; c < c1; ++c) {
+        const SpanRecord& s = columns[c];
+        draws[c - c0] = Random15(Random15::Advance(startState, drawsBefore[c]));
+        length[c - c0] = s.end - s.start;
+        dScale[c - c0] = extrudeH ? 1.0f : length[c - c0] / Hf;
+        if (!s.Empty()) {
+          top = std::min(top, s.first);
+          bottom = std::max(bottom, s.last);
+          if (extrudeV) {
+            const int n = s.last - s.first + 1;
+            for (int k = 0; k < n; ++k) {
+              args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length[c - c0];
+            }
+            columnProfile.EvaluateMany(args.data(), profiles.data() + (c - c0) * static_cast<size_t>(H), n);
+          }
+        }
+      }
+      for (int y = top; y <= bottom; ++y) {
+        float* line = v + static_cast<size_t>(y) * static_cast<size_t>(W);
+        for (size_t c = c0; c < c1; ++c) {
+          const SpanRecord& s = columns[c];
+          if (y < s.first || y > s.last) continue;
+          const size_t k = c - c0;
+          const float n = static_cast<float>(draws[k].Next()) * 0.00003051851f * A;
+          float& h = line[s.index];
+          if (extrudeV) {
+            const float p = profiles[k * static_cast<size_t>(H) + static_cast<size_t>(y - s.first)];
+            h = h != 0 ? n + h * p * dScale[k] * M : p * dScale[k] * M + n;
+          } else {
+            h = h != 0 ? n + h * M : n + 0.01f;
+          }
+        }
       }
     }
-  }
+  });
+  random.SetState(Random15::Advance(startState, drawsBefore.back()));
   return true;
 }
 

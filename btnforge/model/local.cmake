@@ -19,3 +19,6 @@ if(NOT EXISTS ${maps_cpp} OR ${maps_bin} IS_NEWER_THAN ${maps_cpp})
     "const unsigned long kTextureMapsSize = sizeof(kTextureMapsData);\n")
 endif()
 target_sources(bf_model PRIVATE ${maps_cpp})
+
+find_package(Threads REQUIRED)
+target_link_libraries(bf_model PUBLIC Threads::Threads)

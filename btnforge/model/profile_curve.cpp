@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define BTNFORGE_PROFILE_AVX2 1
+#endif
+
 namespace btnforge {
 
 void ProfileCurve::SetPoints(const float (*points)[2], int count) {
@@ -95,6 +100,62 @@ float ProfileCurve::Evaluate(float x) const {
     return s.y0 + s.y1 * t + s.y2 * t * t;
   }
   return 0.0f;
+}
+
+#ifdef BTNFORGE_PROFILE_AVX2
+// Eight values at once: the steps of Evaluate lane by lane, in the same order.
+__attribute__((target("avx2"))) void ProfileCurve::EvaluateEight(const float* xs, float* ys) const {
+  const __m256 x = _mm256_loadu_ps(xs);
+  const __m256 signBit = _mm256_set1_ps(-0.0f);
+  __m256 result = _mm256_setzero_ps();
+  __m256 done = _mm256_setzero_ps();
+  for (int k = 0; k < segmentCount_; ++k) {
+    const Segment& s = segments_[k];
+    // Lanes whose first segment with an end at or beyond x is this one.
+    const __m256 here = _mm256_andnot_ps(done, _mm256_cmp_ps(_mm256_set1_ps(s.endX), x, _CMP_GE_OQ));
+    if (_mm256_movemask_ps(here) == 0) continue;
+    done = _mm256_or_ps(done, here);
+    const __m256 c2 = _mm256_set1_ps(s.x2), c1 = _mm256_set1_ps(s.x1);
+    const __m256 c0 = _mm256_sub_ps(_mm256_set1_ps(s.x0), x);
+    __m256 value;
+    if (std::fabs(s.x2) > 0.0001f) {
+      const __m256 D = _mm256_max_ps(
+          _mm256_sub_ps(_mm256_mul_ps(c1, c1), _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(4.0f), c2), c0)),
+          _mm256_setzero_ps());
+      const __m256 root = _mm256_sqrt_ps(D);
+      const __m256 twoC2 = _mm256_mul_ps(_mm256_set1_ps(2.0f), c2);
+      __m256 t = _mm256_div_ps(_mm256_sub_ps(_mm256_xor_ps(c1, signBit), root), twoC2);
+      const __m256 outside = _mm256_or_ps(_mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_LT_OQ),
+                                          _mm256_cmp_ps(t, _mm256_set1_ps(1.0f), _CMP_GT_OQ));
+      t = _mm256_blendv_ps(t, _mm256_div_ps(_mm256_sub_ps(root, c1), twoC2), outside);
+      value = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(s.y0), _mm256_mul_ps(_mm256_set1_ps(s.y1), t)),
+                            _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(s.y2), t), t));
+    } else if (std::fabs(s.x1) >= 0.0001f) {
+      const __m256 t = _mm256_div_ps(_mm256_xor_ps(c0, signBit), c1);
+      value = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(s.y0), _mm256_mul_ps(_mm256_set1_ps(s.y1), t)),
+                            _mm256_mul_ps(_mm256_mul_ps(_mm256_set1_ps(s.y2), t), t));
+    } else {
+      value = _mm256_set1_ps(s.y0);
+    }
+    result = _mm256_blendv_ps(result, value, here);
+  }
+  _mm256_storeu_ps(ys, result);
+}
+#else
+void ProfileCurve::EvaluateEight(const float* xs, float* ys) const {
+  for (int i = 0; i < 8; ++i) ys[i] = Evaluate(xs[i]);
+}
+#endif
+
+void ProfileCurve::EvaluateMany(const float* x, float* y, int n) const {
+  int i = 0;
+#ifdef BTNFORGE_PROFILE_AVX2
+  static const bool vector = __builtin_cpu_supports("avx2");
+  if (vector) {
+    for (; i + 8 <= n; i += 8) EvaluateEight(x + i, y + i);
+  }
+#endif
+  for (; i < n; ++i) y[i] = Evaluate(x[i]);
 }
 
 }  // namespace btnforge

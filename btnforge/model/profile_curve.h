@@ -16,6 +16,8 @@ class ProfileCurve {
   void MakeSegments(float sx, float sy);
   // y at x; 0 beyond the last segment's end.
   float Evaluate(float x) const;
+  // y[i] = Evaluate(x[i]) for n values (vectorised where the processor allows, same results).
+  void EvaluateMany(const float* x, float* y, int n) const;
 
   int PointCount() const { return pointCount_; }
   int SegmentCount() const { return segmentCount_; }
@@ -27,6 +29,7 @@ class ProfileCurve {
     float endX, endY;
   };
   void SetPoints(const float (*points)[2], int count);
+  void EvaluateEight(const float* x, float* y) const;
 
   float points_[kMaxPoints][2] = {};
   int pointCount_ = 0;

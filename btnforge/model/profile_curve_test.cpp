@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+#include <vector>
+
 using namespace btnforge;
 
 TEST(ProfileCurve, DomeEndsLowAndPeaksInTheMiddle) {
@@ -41,4 +45,23 @@ TEST(ProfileCurve, BorderShapesStartAndEndAsTabled) {
   ProfileCurve p;
   p.Build(5, 1.0f);
   EXPECT_NEAR(p.Evaluate(0.5f), 0.5f, 1e-5);  // the dip
+}
+
+TEST(ProfileCurve, ManyAtOnceEqualsOneByOne) {
+  std::vector<float> xs;
+  for (int i = -40; i < 1100; ++i) xs.push_back(static_cast<float>(i) / 1000.0f);
+  xs.push_back(std::numeric_limits<float>::quiet_NaN());
+  for (int type = 0; type < 6; ++type)
+    for (int variant = 0; variant < 3; ++variant) {
+      ProfileCurve p;
+      if (variant == 0) p.Build(type, 1.0f);
+      if (variant == 1) p.BuildExtrusion(type & 1, true, 0.17f * static_cast<float>(type), 0.7f);
+      if (variant == 2) p.BuildExtrusion(type & 1, false, 0, 1.3f);
+      std::vector<float> many(xs.size());
+      p.EvaluateMany(xs.data(), many.data(), static_cast<int>(xs.size()));
+      for (size_t i = 0; i < xs.size(); ++i) {
+        const float one = p.Evaluate(xs[i]);
+        ASSERT_EQ(std::memcmp(&one, &many[i], sizeof one), 0) << type << " " << variant << " " << xs[i];
+      }
+    }
 }

@@ -1,57 +1,71 @@
-// RenderImage::Shade: per-pixel lighting of the height field.
+// RenderImage::Shade: per-pixel lighting of the height field, row by row over a few threads.
 #include <cstddef>
+#include <vector>
 
 #include "btnforge/model/height_field.h"
 #include "btnforge/model/lighting.h"
+#include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/random15.h"
 #include "btnforge/model/render_image.h"
+#include "btnforge/model/shade_row.h"
 
 namespace btnforge {
 
 bool RenderImage::Shade(const ButtonParams& block, const HeightField& heights, float, bool lowColour) {
   const int W = heights.Width(), H = heights.Height();
-  if (W != w || H != h || colour.size() != static_cast<size_t>(W) * static_cast<size_t>(H)) return false;
+  if (W != w || H != h || colour.size() != static_cast<size_t>(W) * static_cast<size_t>(H) ||
+      heights.Values().size() != colour.size()) {
+    return false;
+  }
   const Lighting light = Lighting::From(block, W, H);
-  Random15& random = ProcessRandom();
-  for (int y = 0; y < H; ++y) {
-    for (int x = 0; x < W; ++x) {
-      const float hv = heights.At(x, y);
-      wg::PackedPixel& out = colour[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)];
-      if (hv == 0) {
-        out = background;
-        continue;
-      }
-      const float left = x >= 1 ? heights.At(x - 1, y) : hv;
-      const float right = x < W - 1 ? heights.At(x + 1, y) : hv;
-      const float up = y >= 1 ? heights.At(x, y - 1) : hv;
-      const float down = y < H - 1 ? heights.At(x, y + 1) : hv;
-      wg::Vector3 N(left - right, up - down, 2.0f);
-      N.Normalize();
-      const wg::Vector3 P(static_cast<float>(x), static_cast<float>(y), hv);
-      wg::Vector3 C = light.self;
-      for (int i = 0; i < 2; ++i) {
-        if (!light.on[i]) continue;
-        wg::Vector3 L = light.position[i] - P;
-        L.Normalize();
-        const float d = L.Dot(N);
-        if (d > 0) {
-          const float rz = 2.0f * d * N.z - L.z;
-          if (rz > 0) {
-            C += light.colour[i] * d + light.specular * IntegerPower(rz, light.exponent);
-          } else {
-            C += light.colour[i] * d;
-          }
-        }
-      }
-      if (lowColour) {
-        const int r1 = random.Next(), r2 = random.Next(), r3 = random.Next();
-        C.x += static_cast<float>(r3) * kRandomUnit * kDitherScale;
-        C.y += static_cast<float>(r2) * kRandomUnit * kDitherScale;
-        C.z += static_cast<float>(r1) * kRandomUnit * kDitherScale;
-      }
-      out = C.ToPackedRgb();
+  const float* field = heights.Values().data();
+  auto rowAt = [&](int y) { return field + static_cast<size_t>(y) * static_cast<size_t>(W); };
+
+  // Low colour: three draws per pixel of non-zero height, in row order. Each row starts from
+  // the generator skipped past the draws of the rows above it.
+  std::vector<uint64_t> drawsBefore;
+  const uint32_t startState = ProcessRandom().State();
+  if (lowColour) {
+    drawsBefore.resize(static_cast<size_t>(H) + 1, 0);
+    for (int y = 0; y < H; ++y) {
+      const float* r = rowAt(y);
+      uint64_t inside = 0;
+      for (int x = 0; x < W; ++x) inside += r[x] != 0;
+      drawsBefore[static_cast<size_t>(y) + 1] = drawsBefore[static_cast<size_t>(y)] + 3 * inside;
     }
   }
+
+  ParallelFor(H, 32, [&](int begin, int end) {
+    std::vector<float> dither(lowColour ? static_cast<size_t>(W) * 3 : 0);
+    for (int y = begin; y < end; ++y) {
+      const float* r = rowAt(y);
+      if (lowColour) {
+        Random15 random(Random15::Advance(startState, drawsBefore[static_cast<size_t>(y)]));
+        for (int x = 0; x < W; ++x) {
+          float* d = dither.data() + 3 * x;
+          if (r[x] == 0) {
+            d[0] = d[1] = d[2] = 0;
+            continue;
+          }
+          const int r1 = random.Next(), r2 = random.Next(), r3 = random.Next();
+          d[0] = static_cast<float>(r3) * kRandomUnit * kDitherScale;
+          d[1] = static_cast<float>(r2) * kRandomUnit * kDitherScale;
+          d[2] = static_cast<float>(r1) * kRandomUnit * kDitherScale;
+        }
+      }
+      ShadeRowInput in;
+      in.row = r;
+      in.up = y >= 1 ? rowAt(y - 1) : r;
+      in.down = y < H - 1 ? rowAt(y + 1) : r;
+      in.width = W;
+      in.y = y;
+      in.light = &light;
+      in.background = background;
+      in.dither = lowColour ? dither.data() : nullptr;
+      ShadeRow(in, colour.data() + static_cast<size_t>(y) * static_cast<size_t>(W));
+    }
+  });
+  if (lowColour) ProcessRandom().SetState(Random15::Advance(startState, drawsBefore.back()));
   return true;
 }
 

@@ -22,11 +22,11 @@ std::unique_ptr<TextFace> OpenTextFace(const TextParams& t, int scale, TextEngin
 
 int CeilQuarter(int v) { return (v + 3) / 4; }
 
-}  // namespace
+// Antialiased text is measured at four times the size.
+int ModeScale(const TextParams& t) { return IsCrisp(t) ? 1 : 4; }
 
-TextSize TextRaster::MeasureText(const TextParams& text, std::string_view caption,
-                                 TextEngine& engine, int scale) {
-  std::unique_ptr<TextFace> face = OpenTextFace(text, scale, engine);
+// Widest line and the sum of the line heights; (1, 1) without a face.
+TextSize MeasureWith(TextFace* face, std::string_view caption) {
   if (!face) return {1, 1};
   TextSize size;
   const int lineHeight = face->LineHeight();
@@ -37,18 +37,34 @@ TextSize TextRaster::MeasureText(const TextParams& text, std::string_view captio
   return size;
 }
 
+// The extent at the mode's scale with a face opened at that scale, divided by 4 and rounded
+// up for antialiased text.
+TextSize ExtentForMode(const TextParams& t, TextFace* face, std::string_view caption) {
+  const TextSize s = MeasureWith(face, caption);
+  if (IsCrisp(t)) return s;
+  return {CeilQuarter(s.width), CeilQuarter(s.height)};
+}
+
+}  // namespace
+
+TextSize TextRaster::MeasureText(const TextParams& text, std::string_view caption,
+                                 TextEngine& engine, int scale) {
+  return MeasureWith(OpenTextFace(text, scale, engine).get(), caption);
+}
+
 TextSize TextRaster::MeasureForMode(const TextParams& text, std::string_view caption,
                                     TextEngine& engine) {
-  if (IsCrisp(text)) return MeasureText(text, caption, engine, 1);
-  const TextSize s = MeasureText(text, caption, engine, 4);
-  return {CeilQuarter(s.width), CeilQuarter(s.height)};
+  return ExtentForMode(text, OpenTextFace(text, ModeScale(text), engine).get(), caption);
 }
 
 TextSize TextRaster::MeasureLabels(const TextParams& text, TextEngine& engine) const {
   const TextParams t = ClampedTextParams(text);
-  TextSize size{w - 6, h - 6};
+  TextSize size{std::max(w - 6, 0), std::max(h - 6, 0)};
+  if (labels.empty()) return size;
+  // One face for every label.
+  const std::unique_ptr<TextFace> face = OpenTextFace(t, ModeScale(t), engine);
   for (const std::string& label : labels) {
-    const TextSize s = MeasureForMode(t, label, engine);
+    const TextSize s = ExtentForMode(t, face.get(), label);
     size.width = std::max(size.width, s.width);
     size.height = std::max(size.height, s.height);
   }
@@ -57,10 +73,13 @@ TextSize TextRaster::MeasureLabels(const TextParams& text, TextEngine& engine) c
 
 void TextRaster::DrawTextToBuffer(const TextParams& text, int scale, uint8_t* out,
                                   std::string_view caption, TextEngine& engine) const {
+  DrawWith(OpenTextFace(text, scale, engine).get(), scale, out, caption);
+}
+
+void TextRaster::DrawWith(TextFace* face, int scale, uint8_t* out, std::string_view caption) const {
   const int bw = scale * w, bh = scale * h;
   if (bw <= 0 || bh <= 0) return;
   std::memset(out, 0, size_t(bw) * bh);
-  std::unique_ptr<TextFace> face = OpenTextFace(text, scale, engine);
   if (!face) return;
   const int left = 3 * scale, right = bw - 3 * scale;
   const int lineHeight = face->LineHeight();
@@ -118,10 +137,17 @@ bool TextRaster::Render(const TextParams& text, const ShadowParams& shadow,
   textParams = ClampedTextParams(text);
   textShadow = ClampedShadow(shadow);
 
-  const TextSize extent = MeasureForMode(textParams, caption, engine);
+  // The face of the four-times layer also measures antialiased text; crisp text is measured
+  // with the face that draws the final size.
+  const std::unique_ptr<TextFace> face4 = OpenTextFace(textParams, 4, engine);
+  const std::unique_ptr<TextFace> face1 =
+      IsCrisp(textParams) ? OpenTextFace(textParams, 1, engine) : nullptr;
+  const TextSize extent =
+      ExtentForMode(textParams, IsCrisp(textParams) ? face1.get() : face4.get(), caption);
   w = extent.width + 6;
   h = extent.height + 6;
   try {
+    if (failAllocation && failAllocation()) throw std::bad_alloc();
     text1.assign(size_t(w) * h, 0);
     shadow1.assign(size_t(w) * h, 0);
     text4.assign(size_t(16) * w * h, 0);
@@ -131,9 +157,9 @@ bool TextRaster::Render(const TextParams& text, const ShadowParams& shadow,
     return false;
   }
 
-  DrawTextToBuffer(textParams, 4, text4.data(), caption, engine);
+  DrawWith(face4.get(), 4, text4.data(), caption);
   if (IsCrisp(textParams))
-    DrawTextToBuffer(textParams, 1, text1.data(), caption, engine);
+    DrawWith(face1.get(), 1, text1.data(), caption);
   else
     Downsample();
   if (textShadow.on) BlurShadow(textShadow);

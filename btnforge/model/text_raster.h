@@ -9,6 +9,7 @@
 // size (the four-times layer is drawn in both modes, for the enlarged draft view).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,7 @@ class TextRaster {
                                  TextEngine& engine = DefaultTextEngine());
 
   // The largest width and the largest height over the last rasterised caption and every
-  // label of `labels`.
+  // label of `labels` (0 x 0 before anything was rasterised).
   TextSize MeasureLabels(const TextParams& text, TextEngine& engine = DefaultTextEngine()) const;
 
   // Draws all lines, each centred, from the top of the rectangle (3s, 3s)-(s*w - 3s, s*h - 3s),
@@ -73,6 +74,12 @@ class TextRaster {
   TextParams textParams{};    // clamped copy of the text group last rasterised
   ShadowParams textShadow{};  // clamped copy of the text shadow last rasterised
   std::vector<std::string> labels;  // the navbar labels (Windows-1252)
+
+  // For tests: when set and returning true, Render fails as if memory had run out.
+  std::function<bool()> failAllocation;
+
+ private:
+  void DrawWith(TextFace* face, int scale, uint8_t* out, std::string_view caption) const;
 };
 
 }  // namespace btnforge

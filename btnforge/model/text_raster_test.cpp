@@ -182,12 +182,28 @@ TEST(TextRaster, ShadowOffLeavesTheShadowMasksEmpty) {
 TEST(TextRaster, MeasureLabelsTakesTheLargestOfCaptionAndLabels) {
   FakeTextEngine engine;
   TextRaster layer;
+  EXPECT_EQ(layer.MeasureLabels(Text(kCrisp), engine), (TextSize{0, 0}));  // nothing yet
   ASSERT_TRUE(layer.Render(Text(kCrisp), Shadow(false), "abc", engine));  // 21 x 15
   EXPECT_EQ(layer.MeasureLabels(layer.textParams, engine), (TextSize{21, 15}));
   layer.labels = {"a", "abcdef", "x\ny"};
   EXPECT_EQ(layer.MeasureLabels(layer.textParams, engine), (TextSize{42, 30}));
   // Antialiased labels are measured at four times the size and rounded up.
   EXPECT_EQ(layer.MeasureLabels(Text(kAntialiased), engine), (TextSize{47, 32}));  // 186/4, 126/4
+}
+
+TEST(TextRaster, OutOfMemoryLeavesTheLayerWithoutBuffers) {
+  FakeTextEngine engine;
+  TextRaster layer;
+  ASSERT_TRUE(layer.Render(Text(kCrisp), Shadow(true), "abc", engine));
+  layer.failAllocation = [] { return true; };
+  EXPECT_FALSE(layer.Render(Text(kCrisp), Shadow(true), "abcd", engine));
+  EXPECT_FALSE(layer.HasBuffers());
+  EXPECT_TRUE(layer.text1.empty() && layer.text4.empty() && layer.shadow1.empty() &&
+              layer.shadow4.empty());
+  // Nothing reads the missing buffers.
+  layer.Downsample();
+  layer.BlurShadow(Shadow(true));
+  EXPECT_TRUE(layer.shadow1.empty());
 }
 
 TEST(TextRaster, RealFontSmoke) {

@@ -17,12 +17,11 @@
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
-#include "btnforge/model/button_renderer.h"
 #include "btnforge/model/composite.h"
 #include "btnforge/model/text_params.h"
 #include "btnforge/model/text_raster.h"
-#include "btnforge/model/texture_maps.h"
 #include "btnforge/ui/button_app.h"
+#include "btnforge/ui/button_engine.h"
 #include "btnforge/ui/command_ids.h"
 #include "btnforge/ui/document_controller.h"
 #include "btnforge/ui/language_table.h"
@@ -70,18 +69,13 @@ bool IsToggle(int command) {
 }  // namespace
 
 // The renderer and the text layer the frame owns.
-struct CMainFrame::Engine {
-  ButtonRenderer renderer;
-  TextRaster text;
-};
-
 CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::string& appDirectory)
     : wxFrame(nullptr, wxID_ANY, kAppTitle, wxDefaultPosition, wxSize(800, 600)),
       profile_(profile),
       appDirectory_(appDirectory),
       languages_(languages),
       settings_(LoadExportDisplaySettings(profile)),
-      engine_(std::make_unique<Engine>()),
+      engine_(std::make_unique<ButtonEngine>()),
       doc_(std::make_unique<DocumentController>(
           appDirectory, [this](const std::string& m) { wg::ShowMessage(FromUtf8(m), wxOK, this); })),
       polling_(*this, noTools_),
@@ -117,7 +111,6 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::OnMenuHighlight, this);
   DragAcceptFiles(true);
 
-  engine_->renderer.SetTextureMaps(BuiltInTextureMaps());
   doc_->SetWebAddress(profile_.GetString("Maker", "web", kDefaultWebAddress));
 
   timer1_.Start(25);
@@ -441,32 +434,27 @@ void CMainFrame::ShowStartSplash() {
   });
 }
 
-bool CMainFrame::TakeUnshownPicture() {
-  if (engine_->renderer.shown != 0) return false;
-  engine_->renderer.shown = 1;
-  return true;
-}
+bool CMainFrame::TakeUnshownPicture() { return engine_->TakeUnshownPicture(); }
 
 void CMainFrame::UpdateViews() {
   if (view_) view_->UpdatePicture();
 }
 
 void CMainFrame::RenderText(const ButtonParams& params) {
-  engine_->text.labels = NavbarLabels(params.text);
-  if (!engine_->text.Render(params.text, params.textShadow, Caption(params.text))) {
+  if (!engine_->RenderText(params)) {
     wg::ShowMessage(TextRaster::kOutOfMemoryMessage, wxOK, this);
   }
 }
 
 void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& height) {
-  const TextSize size = engine_->text.MeasureLabels(params.text);
+  const TextSize size = engine_->MeasureLabels(params);
   width = size.width;
   height = size.height;
 }
 
 void CMainFrame::RenderButton(const ButtonParams& params) {
   const bool lowColour = wxDisplayDepth() < 24;
-  engine_->renderer.Render(params, zoom_ == 1, lowColour, settings_.dis_tm != 0);
+  engine_->RenderButton(params, zoom_ == 1, lowColour, settings_.dis_tm != 0);
 }
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }

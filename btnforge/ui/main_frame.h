@@ -16,6 +16,7 @@ namespace btnforge {
 class LanguageTable;
 class Profile;
 class DocumentController;
+class ButtonEngine;
 
 // The button program's frame: menus, toolbar and status bar, the view, the renderer and
 // text layer, the export and display settings, the two polling timers and the commands.
@@ -83,13 +84,12 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void RenderButton(const ButtonParams& params) override;
   void ShowStartSplash() override;
 
-  struct Engine;  // the renderer and the text layer
 
   Profile& profile_;
   std::string appDirectory_;
   LanguageTable& languages_;
   ExportDisplaySettings settings_;
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<ButtonEngine> engine_;
   std::unique_ptr<DocumentController> doc_;
   std::vector<std::string> recent_;
   wxMenu* fileMenu_ = nullptr;

@@ -138,6 +138,8 @@ def main():
         (pil("src_rgba.png", "tga_pil_top.tga", orientation=1), 0, True),
         (im("src_rgba.png", "-resize", "32x32!", "ico_32.ico"), 0, True),
         (im("src_16c.png", "-resize", "16x16!", "-type", "Palette", "-colors", "16", "ico_pal.ico"), 0, False),
+        (pil("src_rgba.png", "ico_png.ico", sizes=[(37, 23)]), 0, True),
+        (im("src_rgba.png", "-resize", "256x256!", "ico_256.ico"), 0, True),
         (im("src_rgb.png", "pcx_24.pcx"), 0, False),
         (im("src_16c.png", "-type", "Palette", "pcx_8.pcx"), 0, False),
         (im("src_bw.png", "-type", "Bilevel", "pcx_1.pcx"), 0, False),

@@ -1,0 +1,19 @@
+#pragma once
+// Splits a range of independent lines over a few threads, all joined before returning. Used
+// by the renderer's per-row and per-column loops; every line's result is what one thread
+// alone would compute, so the pictures do not depend on the split.
+
+#include <functional>
+
+namespace btnforge {
+
+// Calls fn(begin, end) on consecutive slices of [0, count); slices hold at least `grain`
+// lines. Runs on the calling thread alone when the range is small.
+void ParallelFor(int count, int grain, const std::function<void(int begin, int end)>& fn);
+
+// The most threads ParallelFor uses (1 = the calling thread only). Starts at the number of
+// processors, at most 8.
+void SetParallelWorkers(int workers);
+int ParallelWorkers();
+
+}  // namespace btnforge
