@@ -4,3 +4,11 @@ if(NOT WG_FUZZ)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(sbp_files_test PROPERTIES ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
 endif()
+
+# Movies played in Ruffle inside headless Chromium: pixels, hover, links and filters.
+if(NOT WG_FUZZ)
+  add_test(NAME movie_player_test COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/player/player_test.mjs
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  set_tests_properties(movie_player_test PROPERTIES LABELS player TIMEOUT 300
+    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+endif()

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
+#include "barsmith/movie/project_file.h"
 #include "barsmith/movie/project_sanitise.h"
 #include "barsmith/movie/recording_error_dlg.h"
 #include "barsmith/movie/swf_walk_for_tests.h"
@@ -175,6 +178,27 @@ TEST(NavbarMovie, LargeAndHostileProjectsBuild) {
   std::vector<swfwalk::Tag> tags;
   EXPECT_TRUE(swfwalk::ReadMovie(body.data(), body.size(), tags));
   EXPECT_EQ(body[16], 30);  // frame rate clamped
+}
+
+TEST(NavbarMovie, ProjectsOfTheFuzzCorpusBuild) {
+  namespace fs = std::filesystem;
+  const char* src = std::getenv("WG_SOURCE_DIR");
+  ASSERT_NE(src, nullptr);
+  int built = 0;
+  RecordingErrorDlg dlg;
+  for (const auto& e : fs::directory_iterator(fs::path(src) / "barsmith/movie/fuzz_seeds/project_file_fuzz")) {
+    std::ifstream f(e.path(), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), {});
+    Project p = DefaultProject();
+    if (!ParseProject(bytes, p).ok) continue;
+    for (int kind = 0; kind < 3; ++kind) {
+      std::vector<uint8_t> body = Inflate(BuildMovieBytes(p, 2000, 1000, kind));
+      std::vector<swfwalk::Tag> tags;
+      EXPECT_TRUE(swfwalk::ReadMovie(body.data(), body.size(), tags)) << e.path();
+    }
+    ++built;
+  }
+  EXPECT_GT(built, 0);
 }
 
 TEST(NavbarMovie, BuildMovieWritesTheFile) {

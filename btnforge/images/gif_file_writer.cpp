@@ -17,7 +17,6 @@ namespace {
 thread_local int gLastError = 0;
 
 constexpr uint32_t kTableSize = 8192;
-constexpr uint32_t kEmpty = 0xFFFFFFFFu;
 constexpr int kNoPrefix = 4097;
 constexpr int kFileOpen = 1, kScreenWritten = 2, kImageWritten = 4;
 

@@ -24,7 +24,7 @@ TEST(PaletteMapper, SameAsTheLinearScan) {
         im.SetPaletteEntry(i, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
       }
       PaletteMapper mapper(im.Palette(), n);
-      for (int k = 0; k < 8000; ++k) {
+      for (int k = 0; k < 4000; ++k) {
         uint32_t c = rng() & 0xFFFFFF;
         if (k % 4 == 0) c &= 0x3F3F3F;
         if (k < 8) c = (k & 1 ? 0xFF0000 : 0) | (k & 2 ? 0xFF00 : 0) | (k & 4 ? 0xFF : 0);

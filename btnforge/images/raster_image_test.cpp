@@ -209,3 +209,35 @@ TEST(RasterImage, UnsupportedTypes) {
 
 }  // namespace
 }  // namespace bf
+
+namespace bf {
+namespace {
+
+TEST(RasterImage, ExpandBitfieldsShiftsTopBitToBit7) {
+  RasterImage im(3, 1, 24, ImageType::Bmp);
+  // 555: white, pure red; 565 green; a zero mask gives 0.
+  const uint8_t px555[6] = {0xFF, 0x7F, 0x00, 0x7C, 0x1F, 0x00};
+  im.ExpandBitfields(px555, 0, 0x7C00, 0x03E0, 0x001F);
+  EXPECT_EQ(im.ColorAt(0, 0), 0xF8F8F8u);
+  EXPECT_EQ(im.ColorAt(1, 0), 0xF80000u);
+  EXPECT_EQ(im.ColorAt(2, 0), 0x0000F8u);
+  const uint8_t px565[6] = {0xE0, 0x07, 0xFF, 0xFF, 0x00, 0x00};
+  im.ExpandBitfields(px565, 0, 0xF800, 0x07E0, 0);
+  EXPECT_EQ(im.ColorAt(0, 0), 0x00FC00u);
+  EXPECT_EQ(im.ColorAt(1, 0), 0xF8FC00u) << "blue mask 0";
+  im.ExpandBitfields(px565, 5, 0xF800, 0x07E0, 0x1F);  // row outside: ignored
+}
+
+TEST(RasterImage, ToRgbaMarksTheTransparentIndex) {
+  RasterImage im(2, 1, 8, ImageType::Gif);
+  im.SetPaletteEntry(3, 1, 2, 3);
+  im.PutIndex(1, 0, 3);
+  im.SetTransparentIndex(3);
+  const auto rgba = im.ToRgba();
+  EXPECT_EQ(rgba, (std::vector<uint8_t>{0, 0, 0, 255, 1, 2, 3, 0}));
+  im.SetEnabled(false);
+  EXPECT_TRUE(im.ToRgba().empty());
+}
+
+}  // namespace
+}  // namespace bf

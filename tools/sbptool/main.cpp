@@ -16,6 +16,11 @@ constexpr Entry kCommands[] = {
     {"info", InfoCommand, "info FILE.sbp          print every field of the project, one KEY VALUE a line"},
     {"new", NewCommand, "new FILE.sbp           write the default project with one layer in each set"},
     {"convert", ConvertCommand, "convert IN.sbp OUT.sbp  read any supported version and write the current one"},
+    {"movie", MovieCommand,
+     "movie FILE.sbp OUT.swf [--kind 0|1|2] [--size WxH]\n"
+     "                         build a movie (0 the bar, 1 the current button layer, 2 the current\n"
+     "                         bar layer; the size in pixels, by default the bar's) and print the\n"
+     "                         computed nbsx, nbsy, keyfr1..3"},
     {"export", ExportCommand, "export FILE.sbp DIR     write the bar's web files (movie, loader, sample page, read-me)"},
 };
 

@@ -1,0 +1,308 @@
+// Plays the navbar program's movies in a real player: Ruffle inside Debian's headless Chromium,
+// served from 127.0.0.1. Projects are written here, built into movies by `sbptool movie`, then
+// looked at: colours at the cell centres, the mouse-over animation, links, layout and filters.
+// Any error Ruffle reports on the console fails the test. Screenshots go to
+// $WG_BIN_DIR/../player_shots/.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { decodePng } from './png_pixels.mjs';
+import { defaultProject, layer, serialiseProject } from './sbp_writer.mjs';
+
+const SOURCE = process.env.WG_SOURCE_DIR;
+const BIN = process.env.WG_BIN_DIR;
+const SBPTOOL = path.join(BIN, 'sbptool');
+const RUFFLE = path.join(SOURCE, 'node_modules', '@ruffle-rs', 'ruffle');
+const SHOTS = path.join(BIN, '..', 'player_shots');
+const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'player-'));
+fs.mkdirSync(SHOTS, { recursive: true });
+
+const failures = [];
+function check(cond, what) {
+  if (!cond) {
+    failures.push(what);
+    console.log('FAIL:', what);
+  } else {
+    console.log('ok:', what);
+  }
+}
+
+// --- colours -----------------------------------------------------------------------------
+
+// HSL (0..239, 0..240, 0..240) to 0xRRGGBB as the program packs it (channels x 255, truncated).
+function hueChannel(m1, m2, h) {
+  if (h > 360) h -= 360;
+  if (h < 0) h += 360;
+  if (h < 60) return m1 + (m2 - m1) * h / 60;
+  if (h < 180) return m2;
+  if (h < 240) return m1 + (m2 - m1) * (240 - h) / 60;
+  return m1;
+}
+function packRgb([h, s, l]) {
+  const L = l / 240, S = s / 240, H = h * 1.5;
+  let r = L, g = L, b = L;
+  if (S !== 0) {
+    const m2 = L <= 0.5 ? L * (1 + S) : L + S - L * S;
+    const m1 = 2 * L - m2;
+    r = hueChannel(m1, m2, H + 120);
+    g = hueChannel(m1, m2, H);
+    b = hueChannel(m1, m2, H - 120);
+  }
+  const c = (v) => (v > 1 ? 255 : v < 0 ? 0 : Math.trunc(v * 255));
+  return [c(r), c(g), c(b)];
+}
+const FG1 = packRgb([140, 240, 115]);
+const FG2 = packRgb([160, 240, 100]);
+const near = (a, b, tol = 3) => a.every((v, i) => Math.abs(v - b[i]) <= tol);
+const hex = (c) => '#' + c.map((v) => v.toString(16).padStart(2, '0')).join('');
+
+// --- movies ------------------------------------------------------------------------------
+
+function buildMovie(name, project, extra = []) {
+  const sbp = path.join(WORK, name + '.sbp');
+  const swf = path.join(WORK, name + '.swf');
+  fs.writeFileSync(sbp, serialiseProject(project));
+  const out = execFileSync(SBPTOOL, ['movie', sbp, swf, ...extra], { encoding: 'utf8' });
+  const keys = Object.fromEntries(out.trim().split('\n').map((l) => l.split(' ')).map(([k, v]) => [k, Number(v)]));
+  return { url: '/movies/' + name + '.swf', keys };
+}
+
+// --- server ------------------------------------------------------------------------------
+
+const PAGE = `<!doctype html><html><head><meta charset="utf-8">
+<style>html,body{margin:0;padding:0;background:#808080}#stage{position:absolute;left:0;top:0}</style>
+<script src="/ruffle/ruffle.js"></script></head><body><div id="stage"></div><script>
+window.RufflePlayer = window.RufflePlayer || {};
+window.playMovie = (url, w, h) => new Promise((resolve) => {
+  const stage = document.getElementById('stage');
+  stage.innerHTML = '';
+  const player = window.RufflePlayer.newest().createPlayer();
+  player.style.width = w + 'px';
+  player.style.height = h + 'px';
+  player.style.display = 'block';
+  stage.appendChild(player);
+  const timer = setTimeout(() => resolve({ ok: false, error: 'timeout' }), 20000);
+  player.addEventListener('loadeddata', () => {
+    requestAnimationFrame(() => requestAnimationFrame(() => {
+      clearTimeout(timer);
+      // On a software renderer Ruffle offers advice about hardware acceleration on the first
+      // mouse-over, over the movie; let it happen now and put it away.
+      const root = player.shadowRoot;
+      const container = root && root.getElementById('container');
+      if (container) container.dispatchEvent(new MouseEvent('mouseover'));
+      const modal = root && root.getElementById('hardware-acceleration-modal');
+      if (modal) modal.classList.add('hidden');
+      resolve({ ok: true, metadata: player.ruffle().metadata });
+    }));
+  });
+  player.ruffle().load({ url, autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden', letterbox: 'off',
+    contextMenu: 'off', preferredRenderer: 'wgpu-webgl', allowScriptAccess: true, openUrlMode: 'allow',
+    backgroundColor: null }).catch((e) => { clearTimeout(timer); resolve({ ok: false, error: String(e) }); });
+});
+</script></body></html>`;
+
+const TYPES = { '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash', '.map': 'application/json' };
+
+const server = http.createServer((req, res) => {
+  const url = new URL(req.url, 'http://127.0.0.1');
+  let file = null;
+  if (url.pathname === '/') {
+    res.writeHead(200, { 'content-type': 'text/html' });
+    res.end(PAGE);
+    return;
+  }
+  if (url.pathname.startsWith('/ruffle/')) file = path.join(RUFFLE, path.basename(url.pathname));
+  if (url.pathname.startsWith('/movies/')) file = path.join(WORK, path.basename(url.pathname));
+  if (!file || !fs.existsSync(file)) {
+    res.writeHead(404);
+    res.end();
+    return;
+  }
+  res.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const ORIGIN = `http://127.0.0.1:${server.address().port}`;
+
+// --- browser -----------------------------------------------------------------------------
+
+const context = await chromium.launchPersistentContext(path.join(WORK, 'profile'), {
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  viewport: { width: 800, height: 400 },
+  deviceScaleFactor: 1,
+  args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+const page = context.pages()[0] || (await context.newPage());
+const consoleErrors = [];
+let renderer = '';
+page.on('console', (m) => {
+  const text = m.text();
+  if (text.includes('Used renderer:')) renderer = text;
+  if (m.type() === 'error') consoleErrors.push(text);
+});
+page.on('pageerror', (e) => consoleErrors.push(String(e)));
+const followed = [];
+await page.route('**/link/**', (route) => {
+  followed.push(new URL(route.request().url()).pathname);
+  route.fulfill({ status: 204, body: '' });
+});
+await page.goto(ORIGIN + '/');
+
+async function play(movie, w, h, label) {
+  const before = consoleErrors.length;
+  const r = await page.evaluate(([u, ww, hh]) => window.playMovie(u, ww, hh), [movie.url, w, h]);
+  check(r.ok, `${label}: Ruffle plays the movie ${r.ok ? '' : r.error}`);
+  if (r.ok) {
+    const m = r.metadata;
+    check(m.swfVersion === 8 && m.numFrames === 1 && m.width === w && m.height === h && !m.isActionScript3,
+      `${label}: metadata version ${m.swfVersion}, ${m.numFrames} frame, ${m.width}x${m.height}`);
+  }
+  await page.waitForTimeout(150);
+  return () => {
+    const errs = consoleErrors.slice(before);
+    check(errs.length === 0, `${label}: no errors on the console ${errs.join(' | ')}`);
+  };
+}
+
+async function shot(name, w, h) {
+  const png = await page.screenshot({ clip: { x: 0, y: 0, width: w, height: h } });
+  fs.writeFileSync(path.join(SHOTS, name + '.png'), png);
+  return decodePng(png);
+}
+
+const deadline = setTimeout(() => {
+  console.log('FAIL: the player test ran out of time');
+  process.exit(1);
+}, 240000);
+
+try {
+  // 1. The default project: a white stage with the caption on it.
+  {
+    const p = defaultProject();
+    const m = buildMovie('default', p);
+    check(m.keys.nbsx === 140 && m.keys.nbsy === 50, `default: bar 140x50 (${m.keys.nbsx}x${m.keys.nbsy})`);
+    const done = await play(m, 140, 50, 'default');
+    const img = await shot('default', 140, 50);
+    let dark = 0;
+    for (let y = 15; y < 35; ++y) for (let x = 30; x < 110; ++x) dark += img.at(x, y)[0] < 100 ? 1 : 0;
+    check(dark > 30, `default: the caption is drawn at the centre (${dark} dark pixels)`);
+    check(near(img.at(3, 3), [255, 255, 255]) && near(img.at(136, 46), [255, 255, 255]), 'default: white background');
+    done();
+  }
+
+  // 2. A filled reference project: layer colours, hover, leave and links.
+  const ref = defaultProject();
+  ref.buttonLayers = [layer('LID0', { type: 1, nc1: 2, stroke: 0 }), layer('MOVER', { type: 1, nc1: 3, stroke: 0 })];
+  ref.buttonCur = 0;
+  ref.barLayers = [layer('BAR', { type: 1, nc1: 0, stroke: 0 })];
+  ref.text.nclr = 1;
+  ref.text.iclr = 100;
+  ref.effect.btr = 1;
+  ref.effect.btrv = '0 100';
+  ref.captions = 'Home\r\nNews\r\nContact';
+  ref.links = `${ORIGIN}/link/one\r\n${ORIGIN}/link/two`;
+  ref.bar.horiz = 1;
+  {
+    const m = buildMovie('reference', ref);
+    check(m.keys.nbsx === 390 && m.keys.nbsy === 50 && m.keys.keyfr1 === 2, `reference: bar 390x50, 2 key values`);
+    const done = await play(m, 390, 50, 'reference');
+    const idle = await shot('reference-idle', 390, 50);
+    const centres = [70, 195, 320];
+    for (const cx of centres) {
+      const c = idle.at(cx - 45, 25);
+      check(near(c, FG1), `reference: cell at ${cx} shows Foreground #1 ${hex(FG1)} (${hex(c)})`);
+    }
+    check(near(idle.at(3, 3), [0, 0, 0]) && near(idle.at(132, 25), [0, 0, 0]), 'reference: the bar layer is black in the margin and the gaps');
+
+    await page.mouse.move(195, 25);
+    await page.waitForTimeout(Math.ceil((1000 * 10) / 25) + 400);
+    const over = await shot('reference-over', 390, 50);
+    check(near(over.at(150, 25), FG2), `reference: hovering plays to the MOVER colour ${hex(FG2)} (${hex(over.at(150, 25))})`);
+    check(near(over.at(25, 25), FG1) && near(over.at(275, 25), FG1), 'reference: the other cells stay idle');
+
+    await page.mouse.move(600, 300);
+    await page.waitForTimeout(Math.ceil((1000 * 5) / 25) + 400);
+    const out = await shot('reference-out', 390, 50);
+    check(near(out.at(150, 25), FG1), `reference: leaving plays back (${hex(out.at(150, 25))})`);
+
+    for (const [x, want] of [[70, '/link/one'], [195, '/link/two'], [320, '/link/one']]) {
+      followed.length = 0;
+      await page.mouse.click(x, 25);
+      const t0 = Date.now();
+      while (followed.length === 0 && Date.now() - t0 < 3000) await page.waitForTimeout(50);
+      check(followed[0] === want, `reference: a press on the cell at ${x} follows ${want} (${followed.join(',')})`);
+      await page.mouse.move(600, 300);
+      await page.waitForTimeout(300);
+    }
+    done();
+  }
+
+  // 3. The same bar vertical.
+  {
+    const p = structuredClone(ref);
+    p.bar.horiz = 0;
+    const m = buildMovie('vertical', p);
+    check(m.keys.nbsx === 140 && m.keys.nbsy === 120, `vertical: bar 140x120 (${m.keys.nbsx}x${m.keys.nbsy})`);
+    const done = await play(m, 140, 120, 'vertical');
+    const img = await shot('vertical', 140, 120);
+    for (const cy of [25, 60, 95]) check(near(img.at(25, cy), FG1), `vertical: a cell centred at y ${cy} (${hex(img.at(25, cy))})`);
+    check(near(img.at(25, 42), [0, 0, 0]) && near(img.at(70, 115), [0, 0, 0]), 'vertical: bar between and below the cells');
+    done();
+  }
+
+  // 4. Filters change the picture: a plain layer, then with a drop shadow, a glow and a bevel.
+  {
+    const base = defaultProject();
+    base.buttonLayers = [layer('LID0', { type: 1, nc1: 2, sx: 60, sy: 60, stroke: 0 })];
+    base.captions = 'F';
+    const pictures = {};
+    for (const [name, ftype, fields] of [['plain', 0, {}], ['shadow', 1, { fdist: 60 }], ['glow', 3, { fnc: 3, fci: 50 }],
+      ['bevel', 4, { fnc: 2, fci: 60, fdist: 40 }]]) {
+      const p = structuredClone(base);
+      Object.assign(p.buttonLayers[0], { ftype, fblur: 30, fstrn: 100, fangle: 45, ...fields });
+      const m = buildMovie('filter-' + name, p, ['--kind', '1', '--size', '200x80']);
+      const done = await play(m, 200, 80, 'filter ' + name);
+      pictures[name] = await shot('filter-' + name, 200, 80);
+      done();
+    }
+    check(renderer.includes('wgpu-webgl'), `filters: Ruffle draws with wgpu-webgl (${renderer})`);
+    for (const name of ['shadow', 'glow', 'bevel']) {
+      let changed = 0;
+      for (let y = 0; y < 80; ++y) {
+        for (let x = 0; x < 200; ++x) changed += near(pictures[name].at(x, y), pictures.plain.at(x, y), 8) ? 0 : 1;
+      }
+      check(changed > 150, `filters: the ${name} changes the picture (${changed} pixels)`);
+    }
+  }
+
+  // 5. A large project: 100 labels, 99 layers, a 2,000-character link.
+  {
+    const p = structuredClone(ref);
+    p.buttonLayers = [];
+    for (let i = 0; i < 99; ++i) p.buttonLayers.push(layer('L' + i, { type: i % 2 ? 1 : 2, nc1: 2, nc2: 3, sx: 100 - i / 2, ftype: i % 5 }));
+    p.captions = Array.from({ length: 100 }, (_, i) => 'Label ' + i).join('\r\n');
+    p.links = `${ORIGIN}/link/` + 'x'.repeat(2000 - ORIGIN.length - 6);
+    const m = buildMovie('large', p, ['--size', '800x200']);
+    check(m.keys.nbsx === 12515, `large: bar width 12515 (${m.keys.nbsx})`);
+    const done = await play(m, 800, 200, 'large');
+    await shot('large', 800, 200);
+    done();
+  }
+} catch (e) {
+  failures.push(String(e.stack || e));
+  console.log('FAIL:', e);
+} finally {
+  clearTimeout(deadline);
+  await context.close();
+  server.close();
+  fs.rmSync(WORK, { recursive: true, force: true });
+}
+
+console.log(failures.length ? `${failures.length} failed` : 'all passed');
+process.exit(failures.length ? 1 : 0);
