@@ -4,7 +4,10 @@
 
 #include "btnforge/images/batch_export.h"
 #include "btnforge/images/test_support.h"
+#include "btnforge/model/button_renderer.h"
 #include "btnforge/model/composite.h"
+#include "btnforge/model/test_blocks.h"
+#include "btnforge/model/text_params.h"
 
 namespace bf {
 namespace {
@@ -161,6 +164,29 @@ TEST(BatchExport, NamesArePaddedAndChecked) {
   EXPECT_EQ(BatchImageType(1), 3);
   EXPECT_EQ(BatchImageType(7), 0);
   EXPECT_STREQ(BatchExtension(1), ".png");
+}
+
+TEST(BatchExport, OneFilePerLabelSameSizeDifferentText) {
+  ScratchDir dir;
+  btnforge::ButtonParams p = btnforge::testing::ReliefBlock(2, 120, 40);
+  btnforge::SetFaceName(p.text, "DejaVu Sans");
+  p.text.pointSize = 12;
+  p.text.color = wg::HslColor(0, 0, 240);
+  p.alignH = p.alignV = 1;
+  btnforge::ButtonRenderer renderer;
+  ASSERT_TRUE(renderer.Render(p, false, false, false));
+  const std::vector<std::string> labels = {"One", "Two\r\nLines", "Three"};
+  const std::vector<std::string> paths = {dir.File("a.png"), dir.File("none/b.png"), dir.File("c.png")};
+  ExportDisplaySettings s;
+  const std::vector<std::string> messages = ExportBatch(p, renderer.Front(), labels, paths, 3, s);
+  // The failing file is reported and the loop goes on.
+  EXPECT_EQ(messages, std::vector<std::string>{"Can't open file " + dir.File("none/b.png") + " for writing..."});
+  const Decoded a = DecodeWithPillow(dir.File("a.png"), "RGB", dir.File("d"));
+  const Decoded c = DecodeWithPillow(dir.File("c.png"), "RGB", dir.File("e"));
+  ASSERT_TRUE(a.ok && c.ok);
+  EXPECT_EQ(a.width, c.width);
+  EXPECT_EQ(a.height, c.height);
+  EXPECT_NE(a.bytes, c.bytes);
 }
 
 }  // namespace

@@ -393,8 +393,8 @@ TEST(Program, StartsOnADocumentAndShowsTheButton) {
   double shownMs = -1;
   wxImage screen;
   for (int i = 0; i < 60 && shownMs < 0; ++i) {
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (std::system(("/usr/bin/import -window root '" + shot + "' 2>/dev/null").c_str()) != 0) continue;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!screen.LoadFile(shot, wxBITMAP_TYPE_PNG)) continue;
     for (int y = 100; y < 460 && shownMs < 0; y += 2) {
       const uint32_t centre = PixelAt(screen, 350, y);
@@ -403,7 +403,7 @@ TEST(Program, StartsOnADocumentAndShowsTheButton) {
   }
   if (const char* keep = std::getenv("WG_KEEP_SHOTS")) screen.SaveFile(std::string(keep) + "/program.png", wxBITMAP_TYPE_PNG);
   EXPECT_GE(shownMs, 0) << "the button never appeared";
-  // The figure is an upper bound: a screenshot takes some 100 ms of its own.
+  // The figure is an upper bound: it includes the screenshot that saw the button.
   std::printf("start-up to the first rendered button: under %.0f ms\n", shownMs);
   FILE* p = popen("xwininfo -root -tree", "r");
   std::string tree;
