@@ -72,7 +72,7 @@ Project AquaGlass() {
   SetLayers(p.buttonLayers, {
     {"Base", 100, 100, 0, 2, 3, 2, 0, 0, 90, 100, 1, 0, 60, 15, 1, 6, 60, 90, 4, 0, 0},
     {"Gloss", 92, 46, -26, 2, 1, 1, 35, 95, 90, 100, 0, 0, 0, 0},
-    {"MOVER", 100, 100, 0, 2, 1, 2, 60, 20, 90, 100, 1, 1, 40, 15},
+    {"MOVER", 100, 100, 0, 2, 3, 2, 30, 0, 90, 100, 1, 1, 30, 10},
   });
   SetLayers(p.barLayers, {
     {"Band", 100, 100, 0, 2, 0, 0, 40, 0, 90, 100, 0, 0, 0, 0},
@@ -96,7 +96,7 @@ Project GraphiteTabs() {
   p.button.ta = 0; p.button.tb = 0; p.button.tc = 1; p.button.td = 1;  // square bottom corners
   SetLayers(p.buttonLayers, {
     {"Tab", 100, 100, 0, 2, 3, 0, 0, 30, 90, 100, 0, 0, 0, 0},
-    {"Line", 100, 10, 45, 1, 2, 2, 70, 70, 0, 100, 0, 0, 0, 0},
+    {"Line", 100, 10, 45, 1, 2, 2, 15, 15, 0, 100, 0, 0, 0, 0},
     {"MOVER", 100, 100, 0, 2, 2, 3, 10, 0, 90, 120, 0, 0, 0, 0},
   });
   SetLayers(p.barLayers, {
@@ -109,7 +109,8 @@ Project GraphiteTabs() {
   return p;
 }
 
-// Warm orange pills stacked in a vertical menu, lifting slightly on hover.
+// Warm orange pills stacked in a vertical menu; on hover a pill deepens to red with a golden
+// rim and lifts slightly.
 Project SunsetPills() {
   Project p;
   p.NewProject();
@@ -120,7 +121,7 @@ Project SunsetPills() {
   SetLayers(p.buttonLayers, {
     {"Base", 100, 100, 0, 2, 3, 2, 0, 0, 90, 100, 1, 2, 30, 10, 1, 5, 40, 90, 3, 0, 0},
     {"Shine", 90, 40, -25, 2, 1, 1, 45, 100, 90, 100, 0, 0, 0, 0},
-    {"MOVER", 100, 100, 0, 2, 1, 3, 70, 30, 90, 100, 0, 0, 0, 0, 3, 10, 60, 0, 0, 1, 100, 0},
+    {"MOVER", 100, 100, 0, 2, 2, 0, 0, 72, 90, 100, 1, 3, 0, 10},
   });
   SetLayers(p.barLayers, {
     {"Panel", 100, 100, 0, 1, 1, 1, 30, 30, 0, 100, 1, 2, 50, 10},
