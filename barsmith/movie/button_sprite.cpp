@@ -99,14 +99,18 @@ SwfFilter LayerFilter(const Project& p, const LayerRecord& layer) {
   f.SetAngle(angle);
   f.SetDistance(distance);
   f.SetFlags(layer.ko, layer.inner, layer.ontop);
-  Rgb255 c = HSL2RGB255(color), h = HSL2RGB255(highlight);
+  SetFilterColors(f, color, highlight);
+  return f;
+}
+
+void SetFilterColors(SwfFilter& f, const HslColor& color, const HslColor& highlight) {
+  const Rgb255 c = HSL2RGB255(color), h = HSL2RGB255(highlight);
   f.color[0] = c.r;
   f.color[1] = c.g;
   f.color[2] = c.b;
   f.highlight[0] = h.r;
   f.highlight[1] = h.g;
   f.highlight[2] = h.b;
-  return f;
 }
 
 void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shapeId, int x, int y) {

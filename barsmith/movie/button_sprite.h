@@ -22,6 +22,8 @@ int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int 
                     bool corners = true);
 // Places a layer's shape translated to (x, y) twips, with the layer's filter.
 void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shapeId, int x, int y);
+// Sets a filter's colour and highlight colour from HSL (through HSL2RGB255).
+void SetFilterColors(SwfFilter& f, const HslColor& color, const HslColor& highlight);
 // The filter of a layer with ftype 1..4 (drop shadow, blur, glow, bevel).
 SwfFilter LayerFilter(const Project& p, const LayerRecord& layer);
 

@@ -27,13 +27,7 @@ SwfFilter TextShadow(const Project& p, const HslColor& textColor) {
   f.SetAngle(static_cast<float>(p.text.angle) * 0.017453292f);
   f.SetDistance(static_cast<float>(p.text.dist) * 0.033333335f + 1.0f);
   f.SetFlags(0, 0, 0);
-  Rgb255 rgb = HSL2RGB255(c), black = HSL2RGB255(HslColor(0, 0, 0));
-  f.color[0] = rgb.r;
-  f.color[1] = rgb.g;
-  f.color[2] = rgb.b;
-  f.highlight[0] = black.r;
-  f.highlight[1] = black.g;
-  f.highlight[2] = black.b;
+  SetFilterColors(f, c, HslColor(0, 0, 0));
   return f;
 }
 

@@ -13,34 +13,15 @@
 
 #include "barsmith/movie/call_trace.h"
 #include "barsmith/movie/maker_settings.h"
+#include "barsmith/movie/web_export.h"
 
 namespace barsmith {
 
-namespace {
-
-// A float times 65536, truncated toward zero and held inside 32 bits.
-int32_t ToFixed(float v) {
+int32_t SwfFile::ToFixed(float v) {
   double d = std::trunc(static_cast<double>(v) * 65536.0);
   if (!(d == d)) return 0;
-  d = std::clamp(d, -2147483648.0, 2147483647.0);
-  return static_cast<int32_t>(d);
+  return static_cast<int32_t>(std::clamp(d, -2147483648.0, 2147483647.0));
 }
-
-std::string XmlEscaped(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 void SwfFilter::SetBlur(int passCount, float bx, float by) {
   CHECKED("v0<16", passCount < 16);
@@ -250,7 +231,7 @@ void SwfFile::WriteFileAttributes(int hasMetadata, int useNetwork) {
 }
 
 void SwfFile::WriteMetadata() {
-  std::string address = XmlEscaped(Maker().webAddress);
+  std::string address = HtmlEscaped(Maker().webAddress);
   std::string text;
   text += "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns\">\n";
   text += "<rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1\">\n";

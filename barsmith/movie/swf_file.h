@@ -109,6 +109,8 @@ class SwfFile {
   void PutRGB(uint8_t r, uint8_t g, uint8_t b);
   void PutRGBA(uint32_t rgb, uint8_t alpha);
 
+  // A float as 16.16 fixed point: times 65536, truncated toward zero, held inside 32 bits.
+  static int32_t ToFixed(float v);
   static int ValueBitCount(int v);
   static int SignedBitCount(std::initializer_list<int> values);
   static int FixedBitCount(std::initializer_list<float> values);

@@ -21,12 +21,6 @@ uint32_t PackChannels(const float c[3]) {
   return (uint32_t{ChannelByte(c[0])} << 16) | (uint32_t{ChannelByte(c[1])} << 8) | ChannelByte(c[2]);
 }
 
-int32_t Fixed16(float v) {
-  double d = std::trunc(static_cast<double>(v) * 65536.0);
-  if (!(d == d)) return 0;
-  return static_cast<int32_t>(std::clamp(d, -2147483648.0, 2147483647.0));
-}
-
 uint16_t Fixed8(float v) {
   double d = std::trunc(static_cast<double>(v) * 256.0);
   if (!(d == d)) return 0;
@@ -77,10 +71,10 @@ void SwfFile::WriteFilter(const SwfFilter& f) {
   switch (f.id) {
     case 0:  // drop shadow
       PutRGBA(PackChannels(f.color), 255);
-      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.angle)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.distance)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.angle)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.distance)));
       PutU16(Fixed8(f.strength));
       PutBits(1, f.inner ? 1 : 0);
       PutBits(1, f.knockout ? 1 : 0);
@@ -88,15 +82,15 @@ void SwfFile::WriteFilter(const SwfFilter& f) {
       PutBits(5, static_cast<uint32_t>(passes));
       break;
     case 1:  // blur
-      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
       PutBits(5, static_cast<uint32_t>(passes));
       PutBits(3, 0);
       break;
     case 2:  // glow
       PutRGBA(PackChannels(f.color), 255);
-      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
       PutU16(Fixed8(f.strength));
       PutBits(1, f.inner ? 1 : 0);
       PutBits(1, f.knockout ? 1 : 0);
@@ -106,10 +100,10 @@ void SwfFile::WriteFilter(const SwfFilter& f) {
     case 3:  // bevel
       PutRGBA(PackChannels(f.color), 255);
       PutRGBA(PackChannels(f.highlight), 255);
-      PutU32(static_cast<uint32_t>(Fixed16(f.blurx)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.blury)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.angle)));
-      PutU32(static_cast<uint32_t>(Fixed16(f.distance)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.angle)));
+      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.distance)));
       PutU16(Fixed8(f.strength));
       PutBits(1, f.inner ? 1 : 0);
       PutBits(1, f.knockout ? 1 : 0);

@@ -166,6 +166,7 @@ class FrameTest : public ::testing::Test {
   }
 
   MemoryProfile profile_;
+  NoToolWindows none_;
   LanguageTable languages_{[](const std::string&) {}};
   CMainFrame* frame_ = nullptr;
 };
@@ -227,7 +228,7 @@ TEST_F(FrameTest, ChangeIsRenderedThenUndoneAndRedone) {
   frame_->Redo();
   Ticks(1);
   EXPECT_TRUE(Near(ViewCentre(), after));
-  frame_->SetToolWindows(*new NoToolWindows);  // the fake dies with this test
+  frame_->SetToolWindows(none_);  // the fake dies with this test
 }
 
 TEST_F(FrameTest, UndoStoresAChangeMadeSinceTheLastSnapshot) {
@@ -243,7 +244,7 @@ TEST_F(FrameTest, UndoStoresAChangeMadeSinceTheLastSnapshot) {
   EXPECT_FLOAT_EQ(frame_->document().Params().light1Color.h, 150);
   frame_->Redo();
   EXPECT_FLOAT_EQ(frame_->document().Params().light1Color.h, 40);
-  frame_->SetToolWindows(*new NoToolWindows);
+  frame_->SetToolWindows(none_);
 }
 
 TEST_F(FrameTest, FailedOpenKeepsEverything) {

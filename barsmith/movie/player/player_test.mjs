@@ -176,6 +176,22 @@ async function shot(name, w, h) {
   return decodePng(png);
 }
 
+// Screenshots until the pixel (x, y) shows `want` or the budget runs out; the colours seen on
+// the way show the animation's steps.
+async function waitForColour(name, w, h, x, y, want, budget) {
+  const t0 = Date.now();
+  const seen = [];
+  for (;;) {
+    const img = await shot(name, w, h);
+    const c = img.at(x, y);
+    if (seen[seen.length - 1] !== hex(c)) seen.push(hex(c));
+    const ms = Date.now() - t0;
+    if (near(c, want)) return { ok: true, ms, seen, img };
+    if (ms > budget) return { ok: false, ms, seen, img };
+    await page.waitForTimeout(30);
+  }
+}
+
 const deadline = setTimeout(() => {
   console.log('FAIL: the player test ran out of time');
   process.exit(1);
@@ -220,16 +236,16 @@ try {
     }
     check(near(idle.at(3, 3), [0, 0, 0]) && near(idle.at(132, 25), [0, 0, 0]), 'reference: the bar layer is black in the margin and the gaps');
 
+    // Hover: the roll-over runs nover frames at fps; poll so a slow machine only takes longer.
     await page.mouse.move(195, 25);
-    await page.waitForTimeout(Math.ceil((1000 * 10) / 25) + 400);
-    const over = await shot('reference-over', 390, 50);
-    check(near(over.at(150, 25), FG2), `reference: hovering plays to the MOVER colour ${hex(FG2)} (${hex(over.at(150, 25))})`);
-    check(near(over.at(25, 25), FG1) && near(over.at(275, 25), FG1), 'reference: the other cells stay idle');
+    const over = await waitForColour('reference-over', 390, 50, 150, 25, FG2, 3000);
+    check(over.ok, `reference: hovering plays to the MOVER colour ${hex(FG2)} in ${over.ms} ms ` +
+      `(nover/fps = 400 ms; seen ${over.seen.join(' ')})`);
+    check(near(over.img.at(25, 25), FG1) && near(over.img.at(275, 25), FG1), 'reference: the other cells stay idle');
 
     await page.mouse.move(600, 300);
-    await page.waitForTimeout(Math.ceil((1000 * 5) / 25) + 400);
-    const out = await shot('reference-out', 390, 50);
-    check(near(out.at(150, 25), FG1), `reference: leaving plays back (${hex(out.at(150, 25))})`);
+    const out = await waitForColour('reference-out', 390, 50, 150, 25, FG1, 3000);
+    check(out.ok, `reference: leaving plays back in ${out.ms} ms (nout/fps = 200 ms; seen ${out.seen.join(' ')})`);
 
     for (const [x, want] of [[70, '/link/one'], [195, '/link/two'], [320, '/link/one']]) {
       followed.length = 0;
