@@ -137,6 +137,30 @@ TEST(NavbarMovie, CellsPlacesAndLinks) {
   EXPECT_EQ(xs, (std::vector<int>{1400, 3900, 6400}));
 }
 
+TEST(NavbarMovie, TextShadowFilter) {
+  Project p = DefaultProject();
+  p.text.shad = 1;
+  p.text.strn = 50;
+  p.text.dist = 30;
+  p.text.angle = 90;
+  std::string d = Structure(p, 2800, 1000, kNavbarMovie);
+  EXPECT_NE(d.find("39[6]{70(5,d3,filter) 1}"), std::string::npos) << d;
+  Project s = SanitisedProject(p);
+  SwfFile w;
+  WriteMovie(w, s, 2800, 1000, kNavbarMovie);
+  std::vector<swfwalk::Tag> tags;
+  ASSERT_TRUE(swfwalk::ReadMovie(w.Data(), w.Position(), tags));
+  ASSERT_GT(tags.size(), 9u);
+  ASSERT_EQ(tags[9].code, 39);
+  ASSERT_FALSE(tags[9].children.empty());
+  const std::vector<uint8_t>& place = tags[9].children[0].body;  // the text sprite's placement
+  // Count 1, drop shadow: black (lightness 0 x 50 %), blur 2.0 x 2.0, angle pi/2,
+  // distance 30 / 30 + 1 = 2.0, strength 0.5, composite source, 2 passes.
+  const std::vector<uint8_t> filter = {1, 0, 0, 0, 0, 255, 0, 0, 2, 0, 0, 0, 2, 0, 0x1F, 0x92, 0x01, 0x00,
+                                       0, 0, 2, 0, 0x80, 0x00, 0b00100010};
+  EXPECT_EQ(std::vector<uint8_t>(place.end() - filter.size(), place.end()), filter);
+}
+
 TEST(NavbarMovie, LayerPreviews) {
   Project p = DefaultProject();
   p.buttonLayers.records[0].dy = 50;

@@ -24,12 +24,15 @@ namespace btnforge {
 
 namespace {
 
-// The framework's command-line flags; they mean nothing here and are skipped.
-bool IsFrameworkFlag(const wxString& arg) {
-  if (arg.length() < 2 || (arg[0] != '-' && arg[0] != '/')) return false;
-  const wxString name = arg.Mid(1).Lower();
-  return name == "p" || name == "pt" || name == "dde" || name == "embedding" || name == "automation" ||
-         name == "unregister" || name == "unregserver";
+// The framework's command-line flags, without their "-" or "/", lower case; "" for others.
+std::string FrameworkFlag(const std::string& arg) {
+  if (arg.size() < 2 || (arg[0] != '-' && arg[0] != '/')) return {};
+  std::string name = arg.substr(1);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* flag : {"p", "pt", "dde", "embedding", "automation", "unregister", "unregserver"}) {
+    if (name == flag) return name;
+  }
+  return {};
 }
 
 std::string PercentEncode(const std::string& s) {
@@ -47,6 +50,15 @@ std::string PercentEncode(const std::string& s) {
 }
 
 }  // namespace
+
+std::string DocumentPathFromArguments(const std::vector<std::string>& args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string flag = FrameworkFlag(args[i]);
+    if (flag == "pt") i += 3;  // printer, driver and port follow
+    if (flag.empty()) return args[i];
+  }
+  return {};
+}
 
 std::string BuildProductUrl(const std::string& base, const std::string& key, const std::string& ref) {
   return base + "/get_vbutton.php?p=" + PercentEncode(key) + "&v=" + PercentEncode(ref + "320");
@@ -69,14 +81,9 @@ bool ButtonApp::OnInit() {
   SetVendorName("Vantor_Button_2");
   wxInitAllImageHandlers();
 
-  for (int i = 1; i < argc; ++i) {
-    const wxString arg = argv[i];
-    if (IsFrameworkFlag(arg)) {
-      if (arg.Mid(1).Lower() == "pt") i += 3;  // printer, driver and port follow
-      continue;
-    }
-    if (documentPath_.empty()) documentPath_ = arg.utf8_string();
-  }
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+  documentPath_ = DocumentPathFromArguments(args);
 
   profile_ = OpenFileProfile(DefaultProfilePath());
   languages_.ScanLanguageFiles(GetAppDirectory(), profile_->GetString("Language", "str", "English"));

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "btnforge/ui/language_table.h"
 #include "btnforge/ui/profile.h"
@@ -36,6 +37,11 @@ class ButtonApp : public wxApp {
   CMainFrame* frame_ = nullptr;
   std::string documentPath_;
 };
+
+// The document path among the command-line arguments (without the program name): the
+// first argument that is not one of the framework's flags (p, pt with its three values, dde,
+// Embedding, Automation, Unregister, Unregserver after "-" or "/"); empty when none.
+std::string DocumentPathFromArguments(const std::vector<std::string>& args);
 
 // The splash and About picture.
 wxBitmap SplashPicture();
