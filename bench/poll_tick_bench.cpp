@@ -77,6 +77,13 @@ void BM_PollTickWithChange(benchmark::State& state) {
 }
 BENCHMARK(BM_PollTickWithChange)->Unit(benchmark::kMillisecond);
 
+// What one tick would pay without the engine's cache: measuring the caption and four labels.
+void BM_MeasureLabelsUncached(benchmark::State& state) {
+  Setup s(true);
+  for (auto _ : state) benchmark::DoNotOptimize(s.frame.engine.text.MeasureLabels(s.doc.Params().text));
+}
+BENCHMARK(BM_MeasureLabelsUncached)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
