@@ -2,7 +2,6 @@
 // 1/4/8-bit palettes, RLE8 and RLE4, 16-bit bitfields, 24 and 32 bits, bottom-up and top-down.
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <vector>
 
 #include "btnforge/images/bmp_image.h"
@@ -163,8 +162,8 @@ void ReadBmp(StreamReader& in, RasterImage& image) {
     throw ImageCodecError(kCorrupted);
 
   CreateImage(image, info.width, info.height, info.bits <= 8 ? info.bits : 24, kNoMemory);
-  image.SetDpiX(static_cast<int>(std::floor(info.xPels * 0.0254 + 0.5)));
-  image.SetDpiY(static_cast<int>(std::floor(info.yPels * 0.0254 + 0.5)));
+  image.SetDpiX(DpiFromPelsPerMeter(info.xPels));
+  image.SetDpiY(DpiFromPelsPerMeter(info.yPels));
 
   if (info.bits <= 8) {
     const uint32_t maxEntries = 1u << info.bits;

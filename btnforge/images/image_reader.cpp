@@ -1,5 +1,8 @@
 #include "btnforge/images/image_reader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bf {
 
 void CheckImageSize(int64_t width, int64_t height, const char* text) {
@@ -13,6 +16,11 @@ void CreateImage(RasterImage& image, int64_t width, int64_t height, int bits, co
   const ImageType type = image.Type();
   if (!image.Create(static_cast<int>(width), static_cast<int>(height), bits, type))
     throw ImageCodecError(text);
+}
+
+int DpiFromPelsPerMeter(int64_t pelsPerMeter) {
+  const double dpi = std::floor(static_cast<double>(pelsPerMeter) * 0.0254 + 0.5);
+  return static_cast<int>(std::clamp(dpi, 0.0, 1000000.0));
 }
 
 }  // namespace bf

@@ -18,6 +18,10 @@ void CheckImageSize(int64_t width, int64_t height, const char* text);
 // Creates the image or throws text (size beyond the limits or memory exhausted).
 void CreateImage(RasterImage& image, int64_t width, int64_t height, int bits, const char* text);
 
+// Resolution in dots per inch from pixels per metre: floor(ppm * 0.0254 + 0.5), kept within
+// 0..1000000 so that values from a file never overflow later arithmetic.
+int DpiFromPelsPerMeter(int64_t pelsPerMeter);
+
 // Runs body(StreamReader&) on the stream; a null stream gives false without text, an
 // ImageCodecError false with its text, exhausted memory false with "Out of memory".
 template <class Body>

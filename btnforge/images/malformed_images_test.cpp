@@ -23,6 +23,7 @@ const Case kCases[] = {
     {"bmp_bad_bits.bmp", "Error reading BMP info"},
     {"bmp_rle_overrun.bmp", nullptr},
     {"bmp_palette_overrun.bmp", nullptr},
+    {"bmp_negative_resolution.bmp", nullptr},
     {"tga_truncated.tga", "corrupted TGA"},
     {"tga_huge.tga", "TGA Create failed"},
     {"tga_bad_type.tga", "Unknown TGA image type"},
@@ -66,13 +67,19 @@ TEST(MalformedImages, FailCleanlyWithTheCodecsMessage) {
   }
 }
 
-TEST(MalformedImages, RunsStayInsideTheImage) {
+TEST(MalformedImages, RunsAndResolutionsStayInRange) {
   // RLE8 4 x 2: a 255-pixel run fills the first row only; the delta leaves the image.
   RasterImage bmp;
   ASSERT_TRUE(bmp.Load("testdata/malformed/bmp_rle_overrun.bmp", ImageType::Bmp));
   EXPECT_EQ(bmp.Width(), 4);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(bmp.IndexAt(x, 0), 1);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(bmp.IndexAt(x, 1), 0);
+
+  // Resolutions far outside any real one are kept within 0..1000000 dots per inch.
+  RasterImage res;
+  ASSERT_TRUE(res.Load("testdata/malformed/bmp_negative_resolution.bmp", ImageType::Bmp));
+  EXPECT_EQ(res.DpiX(), 0);
+  EXPECT_EQ(res.DpiY(), 1000000);
 
   // TGA 2 x 2: one run of 128 pixels covers the image and stops there.
   RasterImage tga;

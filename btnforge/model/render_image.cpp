@@ -36,20 +36,23 @@ void ScaleSpanEnds(const SpanRecord& s, int size, PixelAt pixel) {
 }  // namespace
 
 bool RenderImage::Setup(const ButtonParams& block, bool draftMode, bool textMarginsFlag) {
-  FreeBuffers();
+  std::vector<uint8_t>().swap(shadowMask);
   params = block;
   draft = draftMode;
   textMargins = textMarginsFlag;
   w = block.width;
   h = block.height;
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0) {
+    FreeBuffers();
+    return false;
+  }
   paddedW = w + 2 * kMargin;
   paddedH = h + 2 * kMargin;
   backgroundRef = block.background;
   background = wg::ColorRefToPacked(block.background);
   const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-  colour.assign(n, 0);
-  coverage.assign(n, 0);
+  if (colour.size() != n) colour.assign(n, 0);
+  if (coverage.size() != n) coverage.assign(n, 0);
   return true;
 }
 
@@ -73,7 +76,7 @@ bool RenderImage::BuildCoverage(const ButtonParams&, const HeightField& heights,
   return true;
 }
 
-bool RenderImage::Downsample() {
+bool RenderImage::Downsample(std::vector<wg::PackedPixel>* keepColour, std::vector<uint8_t>* keepCoverage) {
   const int fw = w / 4, fh = h / 4;
   if (fw <= 0 || fh <= 0 || colour.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
   std::vector<wg::PackedPixel> outColour(static_cast<size_t>(fw) * static_cast<size_t>(fh));
@@ -97,8 +100,10 @@ bool RenderImage::Downsample() {
       outCoverage[o] = static_cast<uint8_t>(a >> 4);
     }
   }
-  colour = std::move(outColour);
-  coverage = std::move(outCoverage);
+  std::swap(colour, outColour);
+  std::swap(coverage, outCoverage);
+  if (keepColour) *keepColour = std::move(outColour);
+  if (keepCoverage) *keepCoverage = std::move(outCoverage);
   w = fw;
   h = fh;
   paddedW = w + 2 * kMargin;

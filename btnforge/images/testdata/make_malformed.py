@@ -32,6 +32,7 @@ bmp = encoded("BMP", small)
 put("bmp_truncated_header.bmp", bmp[:20])
 put("bmp_truncated_pixels.bmp", bmp[:len(bmp) - 40])
 put("bmp_huge.bmp", bmp[:18] + struct.pack("<ii", 40000, 40000) + bmp[26:])
+put("bmp_negative_resolution.bmp", bmp[:38] + struct.pack("<ii", -2**31, 2**31 - 1) + bmp[46:])
 put("bmp_bad_bits.bmp", bmp[:28] + struct.pack("<H", 7) + bmp[30:])
 # RLE8 4x2 image: a run of 255 pixels, a delta far outside, then a literal past the row.
 rle_info = struct.pack("<IiiHHIIiiII", 40, 4, 2, 1, 8, 1, 0, 0, 0, 2, 0)
