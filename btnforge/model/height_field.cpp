@@ -45,29 +45,39 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   const float cw = c * Wf, ch = c * Hf;
   // A bevel of zero pixels would divide by zero; it is at least one pixel.
   const float f = std::fmax(std::trunc(std::sqrt(cw * cw + ch * ch)), 1.0f);
-  if (block.bevelLeft) {
-    for (const SpanRecord& s : spans.Rows()) {
-      const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
-      for (int x = s.first; x <= stop; ++x) at(x, s.index) = std::fmin(static_cast<float>(x) - s.start, f) / f;
-    }
+  // Left and right ramps row by row, then top and bottom column by column; each line only
+  // touches its own pixels.
+  const std::vector<SpanRecord>& rowSpans = spans.Rows();
+  if (block.bevelLeft || block.bevelRight) {
+    ParallelFor(static_cast<int>(rowSpans.size()), 64, [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        const SpanRecord& s = rowSpans[static_cast<size_t>(i)];
+        if (block.bevelLeft) {
+          const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
+          for (int x = s.first; x <= stop; ++x) at(x, s.index) = std::fmin(static_cast<float>(x) - s.start, f) / f;
+        }
+        if (block.bevelRight) {
+          const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
+          for (int x = from; x <= s.last; ++x) CombineRamp(at(x, s.index), std::fmin(s.end - static_cast<float>(x), f) / f);
+        }
+      }
+    });
   }
-  if (block.bevelRight) {
-    for (const SpanRecord& s : spans.Rows()) {
-      const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
-      for (int x = from; x <= s.last; ++x) CombineRamp(at(x, s.index), std::fmin(s.end - static_cast<float>(x), f) / f);
-    }
-  }
-  if (block.bevelTop) {
-    for (const SpanRecord& s : spans.Columns()) {
-      const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
-      for (int y = s.first; y <= stop; ++y) CombineRamp(at(s.index, y), std::fmin(static_cast<float>(y) - s.start, f) / f);
-    }
-  }
-  if (block.bevelBottom) {
-    for (const SpanRecord& s : spans.Columns()) {
-      const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
-      for (int y = from; y <= s.last; ++y) CombineRamp(at(s.index, y), std::fmin(s.end - static_cast<float>(y), f) / f);
-    }
+  const std::vector<SpanRecord>& columnSpans = spans.Columns();
+  if (block.bevelTop || block.bevelBottom) {
+    ParallelFor(static_cast<int>(columnSpans.size()), 64, [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        const SpanRecord& s = columnSpans[static_cast<size_t>(i)];
+        if (block.bevelTop) {
+          const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
+          for (int y = s.first; y <= stop; ++y) CombineRamp(at(s.index, y), std::fmin(static_cast<float>(y) - s.start, f) / f);
+        }
+        if (block.bevelBottom) {
+          const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
+          for (int y = from; y <= s.last; ++y) CombineRamp(at(s.index, y), std::fmin(s.end - static_cast<float>(y), f) / f);
+        }
+      }
+    });
   }
 
   // Depths.
