@@ -7,13 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 
 #include "barsmith/movie/call_trace.h"
 #include "barsmith/movie/maker_settings.h"
 #include "barsmith/movie/web_export.h"
+#include "common/atomic_file.h"
 
 namespace barsmith {
 
@@ -317,27 +316,10 @@ MovieResult SwfFile::FinishMovie(const std::string& path) {
   MovieResult r;
   std::vector<uint8_t> bytes = FinishMovieBytes(&r);
   if (!r.ok) return r;
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path temp = target;
-  temp += ".part";
-  {
-    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-    if (f) f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (f) f.close();
-    if (!f) {
-      int e = errno;
-      std::error_code ec;
-      fs::remove(temp, ec);
-      return {false, "Internal application error.",
-              "can't write " + path + ": " + std::strerror(e)};
-    }
-  }
-  std::error_code ec;
-  fs::rename(temp, target, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return {false, "Internal application error.", "can't create " + path + ": " + ec.message()};
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!wg::WriteFileAtomically(path, data)) {
+    const int e = errno;
+    return {false, "Internal application error.", "can't write " + path + ": " + std::strerror(e)};
   }
   return r;
 }

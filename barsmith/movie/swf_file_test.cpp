@@ -136,7 +136,7 @@ TEST(SwfFile, BitWriterPacksFieldsInOneByte) {
   EXPECT_EQ(Slice(w, at, w.Position()), (Bytes{0b10111110, 0b11000000, 0b01100000, 0b00000000, 0b00000000}));
 }
 
-TEST(SwfFile, FinishMovieWritesAFileAndNoPartFile) {
+TEST(SwfFile, FinishMovieWritesAFileAndNoTemporary) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / "swf_file_test";
   fs::create_directories(dir);
@@ -148,7 +148,7 @@ TEST(SwfFile, FinishMovieWritesAFileAndNoPartFile) {
   std::ifstream f(dir / "m.swf", std::ios::binary);
   Bytes file((std::istreambuf_iterator<char>(f)), {});
   EXPECT_EQ(Inflate(file).size(), w.Position());
-  EXPECT_FALSE(fs::exists(dir / "m.swf.part"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
   w.CloseWriter();
 
   SwfFile bad;

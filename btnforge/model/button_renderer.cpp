@@ -52,6 +52,10 @@ bool ButtonRenderer::RunPipeline() {
       ScaleSize(true);
       if (!BuildGeometry()) return false;
       RenderImage& image = *back_;
+      if (!draft) {
+        image.colour = std::move(superColour_);
+        image.coverage = std::move(superCoverage_);
+      }
       if (Fails("setup") || !image.Setup(working, draft, textMargins)) return false;
       if (!image.Shade(working, heights_, 1.0f / kFactor, lowColour)) return false;
       if (!image.BuildCoverage(working, heights_, spans_)) return false;
@@ -62,7 +66,7 @@ bool ButtonRenderer::RunPipeline() {
           if (!texture_.Blend(working, image.colour)) return false;
         }
       } else {
-        if (Fails("downsample") || !image.Downsample()) return false;
+        if (Fails("downsample") || !image.Downsample(&superColour_, &superCoverage_)) return false;
         if (Fails("shadow") || !image.MakeShadow(working.buttonShadow)) return false;
         if (textured && !texture_.Blend(working, image.colour)) return false;
       }
@@ -90,6 +94,8 @@ bool ButtonRenderer::RunPipeline() {
 void ButtonRenderer::FreeAll() {
   front_->FreeBuffers();
   back_->FreeBuffers();
+  std::vector<wg::PackedPixel>().swap(superColour_);
+  std::vector<uint8_t>().swap(superCoverage_);
 }
 
 }  // namespace btnforge

@@ -57,6 +57,9 @@ class ButtonRenderer {
   ShapeSpans spans_;
   HeightField heights_;
   TextureImage texture_;
+  // The supersampled colour and coverage of the last reduced render, reused by the next.
+  std::vector<wg::PackedPixel> superColour_;
+  std::vector<uint8_t> superCoverage_;
 };
 
 }  // namespace btnforge

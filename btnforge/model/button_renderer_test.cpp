@@ -136,8 +136,12 @@ TEST(ButtonRenderer, AllLightsOffGivesBlackInside) {
   EXPECT_EQ(img.background, 0x563412u);
   EXPECT_EQ(img.backgroundRef, 0x00123456u);
   for (size_t i = 0; i < img.colour.size(); ++i) {
-    if (img.coverage[i] == 255) ASSERT_EQ(img.colour[i], 0u);
+    if (img.coverage[i] == 255) {
+      ASSERT_EQ(img.colour[i], 0u);
+    }
     // An edge pixel whose covered part rounds to nothing keeps its (black) colour.
-    if (img.coverage[i] == 0) ASSERT_TRUE(img.colour[i] == 0x563412u || img.colour[i] == 0u);
+    if (img.coverage[i] == 0) {
+      ASSERT_TRUE(img.colour[i] == 0x563412u || img.colour[i] == 0u);
+    }
   }
 }

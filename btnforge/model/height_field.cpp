@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "btnforge/model/column_jitter.h"
 #include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/profile_curve.h"
 #include "btnforge/model/random15.h"
@@ -44,29 +45,39 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   const float cw = c * Wf, ch = c * Hf;
   // A bevel of zero pixels would divide by zero; it is at least one pixel.
   const float f = std::fmax(std::trunc(std::sqrt(cw * cw + ch * ch)), 1.0f);
-  if (block.bevelLeft) {
-    for (const SpanRecord& s : spans.Rows()) {
-      const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
-      for (int x = s.first; x <= stop; ++x) at(x, s.index) = std::fmin(static_cast<float>(x) - s.start, f) / f;
-    }
+  // Left and right ramps row by row, then top and bottom column by column; each line only
+  // touches its own pixels.
+  const std::vector<SpanRecord>& rowSpans = spans.Rows();
+  if (block.bevelLeft || block.bevelRight) {
+    ParallelFor(static_cast<int>(rowSpans.size()), 64, [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        const SpanRecord& s = rowSpans[static_cast<size_t>(i)];
+        if (block.bevelLeft) {
+          const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
+          for (int x = s.first; x <= stop; ++x) at(x, s.index) = std::fmin(static_cast<float>(x) - s.start, f) / f;
+        }
+        if (block.bevelRight) {
+          const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
+          for (int x = from; x <= s.last; ++x) CombineRamp(at(x, s.index), std::fmin(s.end - static_cast<float>(x), f) / f);
+        }
+      }
+    });
   }
-  if (block.bevelRight) {
-    for (const SpanRecord& s : spans.Rows()) {
-      const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
-      for (int x = from; x <= s.last; ++x) CombineRamp(at(x, s.index), std::fmin(s.end - static_cast<float>(x), f) / f);
-    }
-  }
-  if (block.bevelTop) {
-    for (const SpanRecord& s : spans.Columns()) {
-      const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
-      for (int y = s.first; y <= stop; ++y) CombineRamp(at(s.index, y), std::fmin(static_cast<float>(y) - s.start, f) / f);
-    }
-  }
-  if (block.bevelBottom) {
-    for (const SpanRecord& s : spans.Columns()) {
-      const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
-      for (int y = from; y <= s.last; ++y) CombineRamp(at(s.index, y), std::fmin(s.end - static_cast<float>(y), f) / f);
-    }
+  const std::vector<SpanRecord>& columnSpans = spans.Columns();
+  if (block.bevelTop || block.bevelBottom) {
+    ParallelFor(static_cast<int>(columnSpans.size()), 64, [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        const SpanRecord& s = columnSpans[static_cast<size_t>(i)];
+        if (block.bevelTop) {
+          const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
+          for (int y = s.first; y <= stop; ++y) CombineRamp(at(s.index, y), std::fmin(static_cast<float>(y) - s.start, f) / f);
+        }
+        if (block.bevelBottom) {
+          const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
+          for (int y = from; y <= s.last; ++y) CombineRamp(at(s.index, y), std::fmin(s.end - static_cast<float>(y), f) / f);
+        }
+      }
+    });
   }
 
   // Depths.
@@ -84,24 +95,27 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
 
   // Horizontal pass: rows are independent.
   const std::vector<SpanRecord>& rows = spans.Rows();
+  const bool anyBevel = block.bevelLeft || block.bevelRight || block.bevelTop || block.bevelBottom;
   ParallelFor(static_cast<int>(rows.size()), 64, [&](int begin, int end) {
-    std::vector<float> args(static_cast<size_t>(W)), profile(static_cast<size_t>(W));
+    std::vector<float> args(static_cast<size_t>(W)), profile(static_cast<size_t>(W)), shaped(static_cast<size_t>(W));
     for (int i = begin; i < end; ++i) {
       const SpanRecord& s = rows[static_cast<size_t>(i)];
       if (s.Empty()) continue;
       const float length = s.end - s.start;
       const float d = extrudeV ? 1.0f : length / Wf;
       const int n = s.last - s.first + 1;
+      float* line = v + static_cast<size_t>(s.index) * static_cast<size_t>(W) + s.first;
       if (extrudeH) {
         for (int k = 0; k < n; ++k) args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length;
         rowProfile.EvaluateMany(args.data(), profile.data(), n);
       }
-      float* line = v + static_cast<size_t>(s.index) * static_cast<size_t>(W);
-      for (int x = s.first; x <= s.last; ++x) {
-        const float cval = extrudeH ? profile[static_cast<size_t>(x - s.first)] * d : 0.0f;
-        float& h = line[x];
+      // Only the bevel ramps are non-zero before this pass; they go through the border profile.
+      if (anyBevel) border.EvaluateMany(line, shaped.data(), n);
+      for (int k = 0; k < n; ++k) {
+        const float cval = extrudeH ? profile[static_cast<size_t>(k)] * d : 0.0f;
+        float& h = line[k];
         if (h != 0) {
-          h = extrudeH ? border.Evaluate(h) * cval : border.Evaluate(h);
+          h = extrudeH ? shaped[static_cast<size_t>(k)] * cval : shaped[static_cast<size_t>(k)];
         } else {
           h = cval;
         }
@@ -121,51 +135,48 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   }
   const uint32_t startState = random.State();
   const float A = std::sqrt(Wf * Wf + Hf * Hf) * 0.0001f;
-  constexpr int kBlock = 64;
+  constexpr int kBlock = ColumnBlock::kColumns;
   const int blocks = static_cast<int>((columnCount + kBlock - 1) / kBlock);
+  const ColumnPassConstants constants{extrudeV, M, A};
   ParallelFor(blocks, 2, [&](int beginBlock, int endBlock) {
-    // The column profile of each column of a block, for its rows first..last.
-    std::vector<float> args(static_cast<size_t>(H));
+    std::vector<float> args(static_cast<size_t>(H)), values(static_cast<size_t>(H));
+    // The column profiles of a block, row by row: [(y - top) * 64 + column].
     std::vector<float> profiles(extrudeV ? static_cast<size_t>(kBlock) * static_cast<size_t>(H) : 0);
+    ColumnBlock b;
     for (int block = beginBlock; block < endBlock; ++block) {
       const size_t c0 = static_cast<size_t>(block) * kBlock;
       const size_t c1 = std::min(columnCount, c0 + kBlock);
-      Random15 draws[kBlock];
-      float length[kBlock], dScale[kBlock];
-      int top = H, bottom = -1;
+      b.count = static_cast<int>(c1 - c0);
+      b.x0 = static_cast<int>(c0);
+      b.top = H;
+      b.bottom = -1;
       for (size_t c = c0; c < c1; ++c) {
         const SpanRecord& s = columns[c];
-        draws[c - c0] = Random15(Random15::Advance(startState, drawsBefore[c]));
-        length[c - c0] = s.end - s.start;
-        dScale[c - c0] = extrudeH ? 1.0f : length[c - c0] / Hf;
+        const size_t k = c - c0;
+        b.first[k] = s.first;
+        b.last[k] = s.last;
+        b.state[k] = Random15::Advance(startState, drawsBefore[c]);
+        b.dScale[k] = extrudeH ? 1.0f : (s.end - s.start) / Hf;
         if (!s.Empty()) {
-          top = std::min(top, s.first);
-          bottom = std::max(bottom, s.last);
-          if (extrudeV) {
-            const int n = s.last - s.first + 1;
-            for (int k = 0; k < n; ++k) {
-              args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length[c - c0];
-            }
-            columnProfile.EvaluateMany(args.data(), profiles.data() + (c - c0) * static_cast<size_t>(H), n);
-          }
+          b.top = std::min(b.top, s.first);
+          b.bottom = std::max(b.bottom, s.last);
         }
       }
-      for (int y = top; y <= bottom; ++y) {
-        float* line = v + static_cast<size_t>(y) * static_cast<size_t>(W);
+      if (extrudeV) {
         for (size_t c = c0; c < c1; ++c) {
           const SpanRecord& s = columns[c];
-          if (y < s.first || y > s.last) continue;
-          const size_t k = c - c0;
-          const float n = static_cast<float>(draws[k].Next()) * 0.00003051851f * A;
-          float& h = line[s.index];
-          if (extrudeV) {
-            const float p = profiles[k * static_cast<size_t>(H) + static_cast<size_t>(y - s.first)];
-            h = h != 0 ? n + h * p * dScale[k] * M : p * dScale[k] * M + n;
-          } else {
-            h = h != 0 ? n + h * M : n + 0.01f;
+          if (s.Empty()) continue;
+          const float length = s.end - s.start;
+          const int n = s.last - s.first + 1;
+          for (int k = 0; k < n; ++k) args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length;
+          columnProfile.EvaluateMany(args.data(), values.data(), n);
+          for (int k = 0; k < n; ++k) {
+            profiles[static_cast<size_t>(s.first + k - b.top) * kBlock + (c - c0)] = values[static_cast<size_t>(k)];
           }
         }
+        b.profile = profiles.data();
       }
+      JitterColumns(b, v, W, constants);
     }
   });
   random.SetState(Random15::Advance(startState, drawsBefore.back()));

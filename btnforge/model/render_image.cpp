@@ -5,6 +5,7 @@
 
 #include "btnforge/model/blur_mask.h"
 #include "btnforge/model/height_field.h"
+#include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/shape_spans.h"
 #include "common/hsl_color.h"
 
@@ -36,20 +37,23 @@ void ScaleSpanEnds(const SpanRecord& s, int size, PixelAt pixel) {
 }  // namespace
 
 bool RenderImage::Setup(const ButtonParams& block, bool draftMode, bool textMarginsFlag) {
-  FreeBuffers();
+  std::vector<uint8_t>().swap(shadowMask);
   params = block;
   draft = draftMode;
   textMargins = textMarginsFlag;
   w = block.width;
   h = block.height;
-  if (w <= 0 || h <= 0) return false;
+  if (w <= 0 || h <= 0) {
+    FreeBuffers();
+    return false;
+  }
   paddedW = w + 2 * kMargin;
   paddedH = h + 2 * kMargin;
   backgroundRef = block.background;
   background = wg::ColorRefToPacked(block.background);
   const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
-  colour.assign(n, 0);
-  coverage.assign(n, 0);
+  if (colour.size() != n) colour.assign(n, 0);
+  if (coverage.size() != n) coverage.assign(n, 0);
   return true;
 }
 
@@ -60,11 +64,17 @@ bool RenderImage::BuildCoverage(const ButtonParams&, const HeightField& heights,
     return false;
   }
   const float* hv = heights.Values().data();
-  for (size_t i = 0; i < n; ++i) coverage[i] = hv[i] != 0 ? 255 : 0;
-  for (const SpanRecord& s : spans.Rows()) {
-    uint8_t* row = coverage.data() + static_cast<size_t>(s.index) * static_cast<size_t>(w);
-    ScaleSpanEnds(s, w, [&](int x) -> uint8_t& { return row[x]; });
-  }
+  const std::vector<SpanRecord>& rows = spans.Rows();
+  ParallelFor(h, 64, [&](int begin, int end) {
+    const size_t from = static_cast<size_t>(begin) * static_cast<size_t>(w);
+    const size_t to = static_cast<size_t>(end) * static_cast<size_t>(w);
+    for (size_t i = from; i < to; ++i) coverage[i] = hv[i] != 0 ? 255 : 0;
+    for (int y = begin; y < end; ++y) {
+      const SpanRecord& s = rows[static_cast<size_t>(y)];
+      uint8_t* row = coverage.data() + static_cast<size_t>(s.index) * static_cast<size_t>(w);
+      ScaleSpanEnds(s, w, [&](int x) -> uint8_t& { return row[x]; });
+    }
+  });
   for (const SpanRecord& s : spans.Columns()) {
     ScaleSpanEnds(s, h, [&](int y) -> uint8_t& {
       return coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(s.index)];
@@ -73,32 +83,36 @@ bool RenderImage::BuildCoverage(const ButtonParams&, const HeightField& heights,
   return true;
 }
 
-bool RenderImage::Downsample() {
+bool RenderImage::Downsample(std::vector<wg::PackedPixel>* keepColour, std::vector<uint8_t>* keepCoverage) {
   const int fw = w / 4, fh = h / 4;
   if (fw <= 0 || fh <= 0 || colour.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
   std::vector<wg::PackedPixel> outColour(static_cast<size_t>(fw) * static_cast<size_t>(fh));
   std::vector<uint8_t> outCoverage(outColour.size());
-  for (int by = 0; by < fh; ++by) {
-    for (int bx = 0; bx < fw; ++bx) {
-      uint32_t a = 0, r = 0, g = 0, b = 0;
-      for (int j = 0; j < 4; ++j) {
-        const size_t row = static_cast<size_t>(4 * by + j) * static_cast<size_t>(w);
-        for (int i = 0; i < 4; ++i) {
-          const size_t k = row + static_cast<size_t>(4 * bx + i);
-          const uint32_t cov = coverage[k], c = colour[k];
-          a += cov;
-          r += ((c >> 16) & 0xFF) * cov;
-          g += ((c >> 8) & 0xFF) * cov;
-          b += (c & 0xFF) * cov;
+  ParallelFor(fh, 16, [&](int rowBegin, int rowEnd) {
+    for (int by = rowBegin; by < rowEnd; ++by) {
+      for (int bx = 0; bx < fw; ++bx) {
+        uint32_t a = 0, r = 0, g = 0, b = 0;
+        for (int j = 0; j < 4; ++j) {
+          const size_t row = static_cast<size_t>(4 * by + j) * static_cast<size_t>(w);
+          for (int i = 0; i < 4; ++i) {
+            const size_t k = row + static_cast<size_t>(4 * bx + i);
+            const uint32_t cov = coverage[k], c = colour[k];
+            a += cov;
+            r += ((c >> 16) & 0xFF) * cov;
+            g += ((c >> 8) & 0xFF) * cov;
+            b += (c & 0xFF) * cov;
+          }
         }
+        const size_t o = static_cast<size_t>(by) * static_cast<size_t>(fw) + static_cast<size_t>(bx);
+        outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(r / a, g / a, b / a);
+        outCoverage[o] = static_cast<uint8_t>(a >> 4);
       }
-      const size_t o = static_cast<size_t>(by) * static_cast<size_t>(fw) + static_cast<size_t>(bx);
-      outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(r / a, g / a, b / a);
-      outCoverage[o] = static_cast<uint8_t>(a >> 4);
     }
-  }
-  colour = std::move(outColour);
-  coverage = std::move(outCoverage);
+  });
+  std::swap(colour, outColour);
+  std::swap(coverage, outCoverage);
+  if (keepColour) *keepColour = std::move(outColour);
+  if (keepCoverage) *keepCoverage = std::move(outCoverage);
   w = fw;
   h = fh;
   paddedW = w + 2 * kMargin;

@@ -40,15 +40,17 @@ struct RenderImage {
   bool HasPicture() const { return !colour.empty(); }
 
   // Copies the block and flags, takes the size from the block (the supersampled size while
-  // rendering) and allocates the colour and coverage buffers.
+  // rendering) and sizes the colour and coverage buffers (buffers already of that size are kept
+  // as they are: the shading and the coverage write every pixel).
   bool Setup(const ButtonParams& block, bool draftMode, bool textMarginsFlag);
   // Lights the height field into the colour buffer; pixels of height 0 get the background.
   // `scale` is accepted and not used. False when the buffers do not match the height field.
   bool Shade(const ButtonParams& block, const HeightField& heights, float scale, bool lowColour);
   // 255 where the height is non-zero, scaled down at the span ends for antialiased edges.
   bool BuildCoverage(const ButtonParams& block, const HeightField& heights, const ShapeSpans& spans);
-  // Reduces 4 x 4 blocks: colour weighted by coverage, coverage averaged.
-  bool Downsample();
+  // Reduces 4 x 4 blocks: colour weighted by coverage, coverage averaged. The supersampled
+  // buffers are freed, or handed to the caller for the next render when it asks for them.
+  bool Downsample(std::vector<wg::PackedPixel>* keepColour = nullptr, std::vector<uint8_t>* keepCoverage = nullptr);
   // Places the button and blurs its coverage into the shadow mask (built even when off).
   bool MakeShadow(const ShadowParams& shadow);
   void FreeBuffers();

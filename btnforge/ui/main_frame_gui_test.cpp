@@ -8,6 +8,8 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include <sys/wait.h>
@@ -22,6 +24,7 @@
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/test_blocks.h"
 #include "btnforge/model/text_params.h"
+#include "btnforge/ui/command_ids.h"
 #include "btnforge/ui/document_controller.h"
 #include "btnforge/ui/language_table.h"
 #include "btnforge/ui/main_frame.h"
@@ -340,6 +343,21 @@ TEST_F(FrameTest, SettingsAndPlacementGoToTheProfileOnClose) {
   Pump(10);
 }
 
+TEST_F(FrameTest, MenusAndToolbarFollowTheTables) {
+  wxMenuBar* bar = frame_->GetMenuBar();
+  ASSERT_EQ(bar->GetMenuCount(), 6u);
+  EXPECT_EQ(bar->GetMenuLabel(4), "&Kestrel!");
+  wxMenuItem* exportItem = bar->FindItem(WxId(cmd::ExportButtonImage));
+  ASSERT_NE(exportItem, nullptr);
+  EXPECT_EQ(exportItem->GetItemLabel(), "&Export Button Image...\tCtrl+E");
+  EXPECT_EQ(exportItem->GetHelp(), "Export the active Image");
+  EXPECT_EQ(frame_->GetToolBar()->GetToolsCount(), 25);  // 21 buttons and 4 separators
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewActualSize)));
+  EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
+  EXPECT_FALSE(bar->IsEnabled(WxId(cmd::EditUndo)));
+}
+
 TEST_F(FrameTest, PromptsAndTooltipsComeFromTheLanguageFile) {
   EXPECT_EQ(frame_->ToolTip(57600), "New Project");
   EXPECT_EQ(frame_->StatusPrompt(32791), "Export the active Image");
@@ -411,7 +429,11 @@ TEST(Program, StartsOnADocumentAndShowsTheButton) {
   char buf[512];
   while (fgets(buf, sizeof buf, p)) tree += buf;
   pclose(p);
-  EXPECT_NE(tree.find("\"started.vnb - Vantor Button\""), std::string::npos);
+  const size_t at = tree.find("\"started.vnb - Vantor Button\"");
+  ASSERT_NE(at, std::string::npos);
+  // The placement from the profile: 700 x 500 at (0, 0).
+  const std::string line = tree.substr(at, tree.find('\n', at) - at);
+  EXPECT_NE(line.find("700x500+0+0"), std::string::npos) << line;
   wxKill(pid, wxSIGTERM);
   int status = 0;
   waitpid(static_cast<pid_t>(pid), &status, 0);

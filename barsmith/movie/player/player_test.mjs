@@ -5,60 +5,17 @@
 // $WG_BIN_DIR/../player_shots/.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
 
-import { decodePng } from './png_pixels.mjs';
+import { hex, near, openPlayer, packRgb } from './harness.mjs';
 import { defaultProject, layer, serialiseProject } from './sbp_writer.mjs';
 
-const SOURCE = process.env.WG_SOURCE_DIR;
-const BIN = process.env.WG_BIN_DIR;
-const SBPTOOL = path.join(BIN, 'sbptool');
-const RUFFLE = path.join(SOURCE, 'node_modules', '@ruffle-rs', 'ruffle');
-const SHOTS = path.join(BIN, '..', 'player_shots');
+const SBPTOOL = path.join(process.env.WG_BIN_DIR, 'sbptool');
 const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'player-'));
-fs.mkdirSync(SHOTS, { recursive: true });
 
-const failures = [];
-function check(cond, what) {
-  if (!cond) {
-    failures.push(what);
-    console.log('FAIL:', what);
-  } else {
-    console.log('ok:', what);
-  }
-}
-
-// --- colours -----------------------------------------------------------------------------
-
-// HSL (0..239, 0..240, 0..240) to 0xRRGGBB as the program packs it (channels x 255, truncated).
-function hueChannel(m1, m2, h) {
-  if (h > 360) h -= 360;
-  if (h < 0) h += 360;
-  if (h < 60) return m1 + (m2 - m1) * h / 60;
-  if (h < 180) return m2;
-  if (h < 240) return m1 + (m2 - m1) * (240 - h) / 60;
-  return m1;
-}
-function packRgb([h, s, l]) {
-  const L = l / 240, S = s / 240, H = h * 1.5;
-  let r = L, g = L, b = L;
-  if (S !== 0) {
-    const m2 = L <= 0.5 ? L * (1 + S) : L + S - L * S;
-    const m1 = 2 * L - m2;
-    r = hueChannel(m1, m2, H + 120);
-    g = hueChannel(m1, m2, H);
-    b = hueChannel(m1, m2, H - 120);
-  }
-  const c = (v) => (v > 1 ? 255 : v < 0 ? 0 : Math.trunc(v * 255));
-  return [c(r), c(g), c(b)];
-}
 const FG1 = packRgb([140, 240, 115]);
 const FG2 = packRgb([160, 240, 100]);
-const near = (a, b, tol = 3) => a.every((v, i) => Math.abs(v - b[i]) <= tol);
-const hex = (c) => '#' + c.map((v) => v.toString(16).padStart(2, '0')).join('');
 
 // --- movies ------------------------------------------------------------------------------
 
@@ -71,110 +28,13 @@ function buildMovie(name, project, extra = []) {
   return { url: '/movies/' + name + '.swf', keys };
 }
 
-// --- server ------------------------------------------------------------------------------
+// --- player ------------------------------------------------------------------------------
 
-const PAGE = `<!doctype html><html><head><meta charset="utf-8">
-<style>html,body{margin:0;padding:0;background:#808080}#stage{position:absolute;left:0;top:0}</style>
-<script src="/ruffle/ruffle.js"></script></head><body><div id="stage"></div><script>
-window.RufflePlayer = window.RufflePlayer || {};
-window.playMovie = (url, w, h) => new Promise((resolve) => {
-  const stage = document.getElementById('stage');
-  stage.innerHTML = '';
-  const player = window.RufflePlayer.newest().createPlayer();
-  player.style.width = w + 'px';
-  player.style.height = h + 'px';
-  player.style.display = 'block';
-  stage.appendChild(player);
-  const timer = setTimeout(() => resolve({ ok: false, error: 'timeout' }), 20000);
-  player.addEventListener('loadeddata', () => {
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      clearTimeout(timer);
-      // On a software renderer Ruffle offers advice about hardware acceleration on the first
-      // mouse-over, over the movie; let it happen now and put it away.
-      const root = player.shadowRoot;
-      const container = root && root.getElementById('container');
-      if (container) container.dispatchEvent(new MouseEvent('mouseover'));
-      const modal = root && root.getElementById('hardware-acceleration-modal');
-      if (modal) modal.classList.add('hidden');
-      resolve({ ok: true, metadata: player.ruffle().metadata });
-    }));
-  });
-  player.ruffle().load({ url, autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden', letterbox: 'off',
-    contextMenu: 'off', preferredRenderer: 'wgpu-webgl', allowScriptAccess: true, openUrlMode: 'allow',
-    backgroundColor: null }).catch((e) => { clearTimeout(timer); resolve({ ok: false, error: String(e) }); });
-});
-</script></body></html>`;
-
-const TYPES = { '.js': 'text/javascript', '.wasm': 'application/wasm', '.swf': 'application/x-shockwave-flash', '.map': 'application/json' };
-
-const server = http.createServer((req, res) => {
-  const url = new URL(req.url, 'http://127.0.0.1');
-  let file = null;
-  if (url.pathname === '/') {
-    res.writeHead(200, { 'content-type': 'text/html' });
-    res.end(PAGE);
-    return;
-  }
-  if (url.pathname.startsWith('/ruffle/')) file = path.join(RUFFLE, path.basename(url.pathname));
-  if (url.pathname.startsWith('/movies/')) file = path.join(WORK, path.basename(url.pathname));
-  if (!file || !fs.existsSync(file)) {
-    res.writeHead(404);
-    res.end();
-    return;
-  }
-  res.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
-await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const ORIGIN = `http://127.0.0.1:${server.address().port}`;
-
-// --- browser -----------------------------------------------------------------------------
-
-const context = await chromium.launchPersistentContext(path.join(WORK, 'profile'), {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  viewport: { width: 800, height: 400 },
-  deviceScaleFactor: 1,
-  args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-});
-const page = context.pages()[0] || (await context.newPage());
-const consoleErrors = [];
-let renderer = '';
-page.on('console', (m) => {
-  const text = m.text();
-  if (text.includes('Used renderer:')) renderer = text;
-  if (m.type() === 'error') consoleErrors.push(text);
-});
-page.on('pageerror', (e) => consoleErrors.push(String(e)));
-const followed = [];
-await page.route('**/link/**', (route) => {
-  followed.push(new URL(route.request().url()).pathname);
-  route.fulfill({ status: 204, body: '' });
-});
-await page.goto(ORIGIN + '/');
-
-async function play(movie, w, h, label) {
-  const before = consoleErrors.length;
-  const r = await page.evaluate(([u, ww, hh]) => window.playMovie(u, ww, hh), [movie.url, w, h]);
-  check(r.ok, `${label}: Ruffle plays the movie ${r.ok ? '' : r.error}`);
-  if (r.ok) {
-    const m = r.metadata;
-    check(m.swfVersion === 8 && m.numFrames === 1 && m.width === w && m.height === h && !m.isActionScript3,
-      `${label}: metadata version ${m.swfVersion}, ${m.numFrames} frame, ${m.width}x${m.height}`);
-  }
-  await page.waitForTimeout(150);
-  return () => {
-    const errs = consoleErrors.slice(before);
-    check(errs.length === 0, `${label}: no errors on the console ${errs.join(' | ')}`);
-  };
-}
-
-async function shot(name, w, h) {
-  const png = await page.screenshot({ clip: { x: 0, y: 0, width: w, height: h } });
-  fs.writeFileSync(path.join(SHOTS, name + '.png'), png);
-  return decodePng(png);
-}
+const player = await openPlayer({ '/movies/': WORK }, path.join(WORK, 'profile'));
+const { page, check, failures, followed } = player;
+const ORIGIN = player.origin;
+const play = (movie, w, h, label) => player.play(movie.url, w, h, label);
+const shot = (name, w, h) => player.shot(name, w, h);
 
 // Screenshots until the pixel (x, y) shows `want` or the budget runs out; the colours seen on
 // the way show the animation's steps.
@@ -287,7 +147,7 @@ try {
       pictures[name] = await shot('filter-' + name, 200, 80);
       done();
     }
-    check(renderer.includes('wgpu-webgl'), `filters: Ruffle draws with wgpu-webgl (${renderer})`);
+    check(player.renderer().includes('wgpu-webgl'), `filters: Ruffle draws with wgpu-webgl (${player.renderer()})`);
     for (const name of ['shadow', 'glow', 'bevel']) {
       let changed = 0;
       for (let y = 0; y < 80; ++y) {
@@ -315,8 +175,7 @@ try {
   console.log('FAIL:', e);
 } finally {
   clearTimeout(deadline);
-  await context.close();
-  server.close();
+  await player.close();
   fs.rmSync(WORK, { recursive: true, force: true });
 }
 
