@@ -1,6 +1,6 @@
 // Every reader against an independent decoder: sample files of each variant are written by
-// ImageMagick and Pillow (testdata/reader_samples.py), decoded by Pillow, and must load here
-// with the same size and pixels.
+// ImageMagick, Pillow or field by field (testdata/reader_samples.py), decoded by Pillow (or
+// ImageMagick where Pillow misreads one), and must load here with the same size and pixels.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -69,7 +69,7 @@ TEST_F(ReaderSamples, EveryVariantMatchesPillow) {
       if (d > worst) worst = d, worstAt = i;
     }
     EXPECT_LE(worst, tolerance) << "at pixel " << worstAt / 4 << " channel " << worstAt % 4 << ": ours "
-                                << int{ours[worstAt]} << ", Pillow " << int{ref[8 + worstAt]};
+                                << int{ours[worstAt]} << ", reference " << int{ref[8 + worstAt]};
   }
   EXPECT_GT(cases, 50);
 }
