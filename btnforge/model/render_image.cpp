@@ -13,6 +13,13 @@ namespace btnforge {
 
 namespace {
 
+// sum / weight in integers, for sum <= 255 * weight and weight <= 16 * 255. Computed as a float
+// quotient: both are exact floats, and the rounded quotient never reaches the next integer (the
+// gap is at least 1 / 4080, the rounding error below 255 * 2^-24), so truncating it is exact.
+inline uint32_t WeightedMean(uint32_t sum, uint32_t weight) {
+  return static_cast<uint32_t>(static_cast<float>(sum) / static_cast<float>(weight));
+}
+
 // trunc(fraction * value) for a coverage byte.
 inline uint8_t Scaled(uint8_t value, float fraction) {
   return static_cast<uint8_t>(static_cast<int>(fraction * static_cast<float>(value)));
@@ -104,7 +111,7 @@ bool RenderImage::Downsample(std::vector<wg::PackedPixel>* keepColour, std::vect
           }
         }
         const size_t o = static_cast<size_t>(by) * static_cast<size_t>(fw) + static_cast<size_t>(bx);
-        outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(r / a, g / a, b / a);
+        outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(WeightedMean(r, a), WeightedMean(g, a), WeightedMean(b, a));
         outCoverage[o] = static_cast<uint8_t>(a >> 4);
       }
     }
