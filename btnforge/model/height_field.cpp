@@ -81,9 +81,12 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   if (W <= 0 || H <= 0 || W != block.width || H != block.height) return false;
   width_ = W;
   height_ = H;
-  values_.assign(static_cast<size_t>(W) * static_cast<size_t>(H), 0.0f);
+  values_.resize(static_cast<size_t>(W) * static_cast<size_t>(H));
   const float Wf = static_cast<float>(W), Hf = static_cast<float>(H);
   float* v = values_.data();
+  ParallelFor(H, LinesPerSlice(W), [&](int begin, int end) {
+    std::fill(v + static_cast<size_t>(begin) * static_cast<size_t>(W), v + static_cast<size_t>(end) * static_cast<size_t>(W), 0.0f);
+  });
   auto at = [&](int x, int y) -> float& { return v[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)]; };
 
   // Bevel ramps.
