@@ -68,8 +68,15 @@ BmpInfo ReadInfoHeader(StreamReader& in) {
   info.height = height < 0 ? -height : height;
   if (info.width < 1 || info.height < 1) throw ImageCodecError(kBadInfo);
   switch (info.bits) {
-    case 1: case 4: case 8: case 16: case 24: case 32: break;
-    default: throw ImageCodecError(kBadInfo);
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      break;
+    default:
+      throw ImageCodecError(kBadInfo);
   }
   return info;
 }
@@ -86,7 +93,8 @@ void DecodeRle(StreamReader& in, const BmpInfo& info, RasterImage& image) {
   const int64_t width = info.width;
   int64_t x = 0, n = 0;  // n: row in file order
   auto put = [&](int index) {
-    if (x < width && n < info.height) image.PutIndex(static_cast<int>(x), StorageRow(info, n), index);
+    if (x < width && n < info.height)
+      image.PutIndex(static_cast<int>(x), StorageRow(info, n), index);
     ++x;
   };
   uint8_t pair[2];
@@ -158,7 +166,8 @@ void ReadBmp(StreamReader& in, RasterImage& image) {
   // Uncompressed rows must all be in the file before anything is allocated.
   const int64_t fileStride = RasterImage::StrideFor(info.width, info.bits);
   CheckImageSize(info.width, info.height, kNoMemory);
-  if (!rle && fileStride * info.height > static_cast<int64_t>(std::min<uint64_t>(in.Remaining(), INT64_MAX)))
+  if (!rle && fileStride * info.height >
+                  static_cast<int64_t>(std::min<uint64_t>(in.Remaining(), INT64_MAX)))
     throw ImageCodecError(kCorrupted);
 
   CreateImage(image, info.width, info.height, info.bits <= 8 ? info.bits : 24, kNoMemory);
@@ -167,7 +176,8 @@ void ReadBmp(StreamReader& in, RasterImage& image) {
 
   if (info.bits <= 8) {
     const uint32_t maxEntries = 1u << info.bits;
-    const uint32_t entries = info.colorsUsed == 0 ? maxEntries : std::min(info.colorsUsed, maxEntries);
+    const uint32_t entries =
+        info.colorsUsed == 0 ? maxEntries : std::min(info.colorsUsed, maxEntries);
     const int entrySize = info.headerSize == 12 ? 3 : 4;
     uint8_t* pal = image.Palette();
     for (uint32_t i = 0; i < entries; ++i) {
@@ -183,7 +193,8 @@ void ReadBmp(StreamReader& in, RasterImage& image) {
     in.Skip(uint64_t{info.colorsUsed} * (info.headerSize == 12 ? 3 : 4), kCorrupted);
   }
   if (pixelOffset != 0) in.Seek(pixelOffset, kCorrupted);
-  if (!rle && fileStride * info.height > static_cast<int64_t>(std::min<uint64_t>(in.Remaining(), INT64_MAX)))
+  if (!rle && fileStride * info.height >
+                  static_cast<int64_t>(std::min<uint64_t>(in.Remaining(), INT64_MAX)))
     throw ImageCodecError(kCorrupted);
 
   if (rle) {
@@ -203,7 +214,8 @@ void ReadBmp(StreamReader& in, RasterImage& image) {
       uint8_t* out = image.Row(y);
       for (int64_t x = 0; x < info.width; ++x) {
         const uint8_t* p = row.data() + 4 * x;
-        const uint32_t v = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+        const uint32_t v =
+            uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
         out[3 * x] = MaskedChannel(v, b);
         out[3 * x + 1] = MaskedChannel(v, g);
         out[3 * x + 2] = MaskedChannel(v, r);

@@ -35,7 +35,7 @@ bool SkipSubBlocks(StreamReader& in) {
 
 // Picture rows (from the top) in the order an interlaced image delivers them.
 class InterlaceOrder {
-public:
+ public:
   explicit InterlaceOrder(int height) : height_(height) {}
   // The next row, or -1 when every pass is done.
   int Next() {
@@ -53,7 +53,7 @@ public:
     return -1;
   }
 
-private:
+ private:
   int height_;
   int pass_ = 0;
   int64_t index_ = 0;
@@ -63,7 +63,8 @@ private:
 bool ReadGif(StreamReader& in, GifImage& image) {
   uint8_t screen[13];
   in.Read(screen, sizeof screen, kNotGif);
-  if (screen[0] != 'G' || screen[1] != 'I' || screen[2] != 'F' || screen[3] != '8') throw ImageCodecError(kNotGif);
+  if (screen[0] != 'G' || screen[1] != 'I' || screen[2] != 'F' || screen[3] != '8')
+    throw ImageCodecError(kNotGif);
 
   uint8_t table[256 * 3];
   int tableSize = 0;
@@ -105,7 +106,10 @@ bool ReadGif(StreamReader& in, GifImage& image) {
       in.Read(table, static_cast<size_t>(tableSize) * 3, kBadGif);
     }
     // A transparent image gets 256 entries, those beyond the table white.
-    const int bits = transparent >= 0 ? 8 : tableSize == 2 ? 1 : tableSize <= 16 && tableSize > 0 ? 4 : 8;
+    const int bits = transparent >= 0                   ? 8
+                     : tableSize == 2                   ? 1
+                     : tableSize <= 16 && tableSize > 0 ? 4
+                                                        : 8;
     CreateImage(image, width, height, bits, kBadGif);
     if (tableSize > 0) {
       image.SetPaletteRgb(table, tableSize);
@@ -118,32 +122,46 @@ bool ReadGif(StreamReader& in, GifImage& image) {
     image.SetFrameDelay(delay);
     image.SetFrameCount(1);
 
-    const int h = static_cast<int>(height);
-    const int indexMask = bits == 1 ? 1 : bits == 4 ? 15 : 255;
-    const bool interlaced = (packed & 0x40) != 0;
-    InterlaceOrder order(h);
-    int next = 0;  // next picture row from the top when not interlaced
-    GifLzwDecoder decoder;
-    decoder.Decode(in, static_cast<uint32_t>(width), [&](const uint8_t* row) {
-      const int y = interlaced ? order.Next() : (next < h ? next++ : -1);
-      if (y < 0) return false;
-      const int storage = h - 1 - y;
-      if (bits == 8) {
-        std::copy(row, row + width, image.Row(storage));
-      } else {
-        for (int x = 0; x < width; ++x) image.PutIndex(x, storage, row[x] & indexMask);
-      }
-      return true;
-    });
+    image.DecodeLzw(in, (packed & 0x40) != 0);
     return true;
   }
 }
 
 }  // namespace
 
+int GifImage::DecodeLzw(StreamReader& in, bool interlaced) {
+  const int width = Width(), h = Height();
+  const int bits = Bits();
+  const int indexMask = bits == 1 ? 1 : bits == 4 ? 15 : 255;
+  InterlaceOrder order(h);
+  int next = 0;  // next picture row from the top when not interlaced
+  GifLzwDecoder decoder;
+  return decoder.Decode(in, static_cast<uint32_t>(width), [&](const uint8_t* row) {
+    const int y = interlaced ? order.Next() : (next < h ? next++ : -1);
+    if (y < 0) return false;
+    const int storage = h - 1 - y;
+    if (bits == 8) {
+      std::copy(row, row + width, Row(storage));
+    } else {
+      for (int x = 0; x < width; ++x) PutIndex(x, storage, row[x] & indexMask);
+    }
+    return true;
+  });
+}
+
+std::vector<uint8_t> GifImage::EncodeLzw(int initialWidth) const {
+  const int w = Width(), h = Height();
+  std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
+  size_t n = 0;
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = 0; x < w; ++x) indices[n++] = static_cast<uint8_t>(IndexAt(x, y));
+  return EncodeGifLzw(indices.data(), indices.size(), initialWidth);
+}
+
 bool GifImage::Read(FILE* stream) {
   bool found = false;
-  const bool ok = RunImageReader(*this, stream, [&](StreamReader& in) { found = ReadGif(in, *this); });
+  const bool ok =
+      RunImageReader(*this, stream, [&](StreamReader& in) { found = ReadGif(in, *this); });
   if (ok && !found) {
     Clear();
     SetErrorText(kBadGif);
@@ -185,8 +203,14 @@ bool GifImage::Write(FILE* stream) {
     out.push_back(static_cast<uint8_t>(c));
   }
   const int ti = TransparentIndex();
-  const uint8_t gce[8] = {0x21, 0xF9, 4, static_cast<uint8_t>(ti >= 0 ? 1 : 0), static_cast<uint8_t>(FrameDelay()),
-                          static_cast<uint8_t>(FrameDelay() >> 8), static_cast<uint8_t>(ti >= 0 ? ti : 0), 0};
+  const uint8_t gce[8] = {0x21,
+                          0xF9,
+                          4,
+                          static_cast<uint8_t>(ti >= 0 ? 1 : 0),
+                          static_cast<uint8_t>(FrameDelay()),
+                          static_cast<uint8_t>(FrameDelay() >> 8),
+                          static_cast<uint8_t>(ti >= 0 ? ti : 0),
+                          0};
   out.insert(out.end(), gce, gce + 8);
   uint8_t descriptor[10] = {0x2C, 0, 0, 0, 0};
   PutLe16(descriptor + 5, static_cast<uint32_t>(w));
@@ -196,11 +220,7 @@ bool GifImage::Write(FILE* stream) {
   const int codeSize = std::max(bits, 2);
   out.push_back(static_cast<uint8_t>(codeSize));
 
-  std::vector<uint8_t> indices(static_cast<size_t>(w) * h);
-  size_t n = 0;
-  for (int y = h - 1; y >= 0; --y)
-    for (int x = 0; x < w; ++x) indices[n++] = static_cast<uint8_t>(IndexAt(x, y));
-  const std::vector<uint8_t> data = EncodeGifLzw(indices.data(), indices.size(), codeSize + 1);
+  const std::vector<uint8_t> data = EncodeLzw(codeSize + 1);
   out.insert(out.end(), data.begin(), data.end());
   out.push_back(0);
   out.push_back(0x3B);

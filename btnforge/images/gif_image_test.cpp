@@ -20,13 +20,17 @@ using testing_support::WriteBytes;
 
 struct Picture {
   int width, height, mapSize;
-  int transparentIndex;  // -1: no graphic control extension
+  int transparentIndex;          // -1: no graphic control extension
   std::vector<uint8_t> indices;  // top row first
   std::vector<uint8_t> rgb;
 };
 
-Picture RandomPicture(int width, int height, int mapSize, uint32_t seed, int transparentIndex = -1) {
-  Picture p{width, height, mapSize, transparentIndex,
+Picture RandomPicture(int width, int height, int mapSize, uint32_t seed,
+                      int transparentIndex = -1) {
+  Picture p{width,
+            height,
+            mapSize,
+            transparentIndex,
             RandomBytes(static_cast<size_t>(width) * height, seed, mapSize),
             RandomBytes(static_cast<size_t>(mapSize) * 3, seed + 1)};
   return p;
@@ -43,7 +47,8 @@ bool WriteWithExportEncoder(const std::string& path, Picture pic) {
     GifWriterPutExtension(w, 0xF9, 4, gce);
   }
   GifWriterPutImage(w, 0, 0, pic.width, pic.height, false, nullptr);
-  for (int y = 0; y < pic.height; ++y) GifWriterPutLine(w, pic.indices.data() + static_cast<size_t>(y) * pic.width, pic.width);
+  for (int y = 0; y < pic.height; ++y)
+    GifWriterPutLine(w, pic.indices.data() + static_cast<size_t>(y) * pic.width, pic.width);
   GifColorMapFree(map);
   return GifWriterClose(w) == 1;
 }
@@ -51,7 +56,8 @@ bool WriteWithExportEncoder(const std::string& path, Picture pic) {
 std::vector<uint8_t> IndicesTopDown(const RasterImage& image) {
   std::vector<uint8_t> out;
   for (int y = image.Height() - 1; y >= 0; --y)
-    for (int x = 0; x < image.Width(); ++x) out.push_back(static_cast<uint8_t>(image.IndexAt(x, y)));
+    for (int x = 0; x < image.Width(); ++x)
+      out.push_back(static_cast<uint8_t>(image.IndexAt(x, y)));
   return out;
 }
 
@@ -69,8 +75,9 @@ TEST(GifImageRead, ExportEncoderFilesRoundTripAtEveryCodeSize) {
     EXPECT_EQ(image.TransparentIndex(), -1);
     EXPECT_EQ(IndicesTopDown(image), pic.indices);
     for (int i = 0; i < pic.mapSize; ++i)
-      EXPECT_EQ(image.GetPaletteEntry(i),
-                uint32_t{pic.rgb[3 * i]} << 16 | uint32_t{pic.rgb[3 * i + 1]} << 8 | pic.rgb[3 * i + 2]);
+      EXPECT_EQ(image.GetPaletteEntry(i), uint32_t{pic.rgb[3 * i]} << 16 |
+                                              uint32_t{pic.rgb[3 * i + 1]} << 8 |
+                                              pic.rgb[3 * i + 2]);
   }
 }
 
@@ -115,7 +122,9 @@ TEST(GifImageRead, DamagedDataKeepsTheRowsDecoded) {
   ASSERT_EQ(bytes[dataStart - 10], 0x2C);
 
   // Cut in the middle of the data: the rows before the cut are kept, the rest are zero.
-  std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(dataStart + (bytes.size() - dataStart) / 2));
+  std::vector<uint8_t> cut(
+      bytes.begin(),
+      bytes.begin() + static_cast<ptrdiff_t>(dataStart + (bytes.size() - dataStart) / 2));
   WriteBytes(dir.File("cut.gif"), cut);
   RasterImage image;
   ASSERT_TRUE(image.Load(dir.File("cut.gif"), ImageType::Gif));
@@ -148,7 +157,8 @@ TEST(GifImageWrite, PillowAndGifsicleReadWhatItWrites) {
     RasterImage image(pic.width, pic.height, bits, ImageType::Gif);
     image.SetPaletteRgb(pic.rgb.data(), pic.mapSize);
     for (int y = 0; y < pic.height; ++y)
-      for (int x = 0; x < pic.width; ++x) image.PutIndex(x, pic.height - 1 - y, pic.indices[static_cast<size_t>(y) * pic.width + x]);
+      for (int x = 0; x < pic.width; ++x)
+        image.PutIndex(x, pic.height - 1 - y, pic.indices[static_cast<size_t>(y) * pic.width + x]);
     image.SetTransparentIndex(pic.transparentIndex);
     const std::string path = dir.File("w" + std::to_string(bits) + ".gif");
     ASSERT_TRUE(image.Save(path, ImageType::Gif)) << image.ErrorText();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kCorrupted = "corrupted ICO";
 
-
 // Returns false (no text) for what is not an icon file or has no such frame.
 bool ReadIco(StreamReader& in, RasterImage& image, int frame) {
   uint8_t dir[6];
@@ -28,7 +27,8 @@ bool ReadIco(StreamReader& in, RasterImage& image, int frame) {
   uint8_t e[16];
   in.Skip(uint64_t{16} * frame, kCorrupted);
   in.Read(e, sizeof e, kCorrupted);
-  const uint32_t offset = uint32_t{e[12]} | uint32_t{e[13]} << 8 | uint32_t{e[14]} << 16 | uint32_t{e[15]} << 24;
+  const uint32_t offset =
+      uint32_t{e[12]} | uint32_t{e[13]} << 8 | uint32_t{e[14]} << 16 | uint32_t{e[15]} << 24;
 
   in.Seek(offset, kCorrupted);
   uint8_t hdr[40];
@@ -49,7 +49,8 @@ bool ReadIco(StreamReader& in, RasterImage& image, int frame) {
   if (bih.size < 40) throw ImageCodecError(kCorrupted);
   in.Skip(bih.size - 40, kCorrupted);
   const int bits = bih.bitCount;
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) throw ImageCodecError(kCorrupted);
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32)
+    throw ImageCodecError(kCorrupted);
   if (bih.compression != 0) throw ImageCodecError(kCorrupted);
   const int64_t width = bih.width;
   const int64_t height = bih.height / 2;  // colour rows and mask rows
@@ -57,7 +58,8 @@ bool ReadIco(StreamReader& in, RasterImage& image, int frame) {
 
   const int entries = bits <= 8 ? 1 << bits : 0;
   const int64_t fileStride = RasterImage::StrideFor(width, bits);
-  if (static_cast<uint64_t>(4 * entries + fileStride * height) > in.Remaining()) throw ImageCodecError(kCorrupted);
+  if (static_cast<uint64_t>(4 * entries + fileStride * height) > in.Remaining())
+    throw ImageCodecError(kCorrupted);
 
   CreateImage(image, width, height, bits <= 8 ? bits : 24, kCorrupted);
   if (entries) {
@@ -89,7 +91,8 @@ bool ReadIco(StreamReader& in, RasterImage& image, int frame) {
 bool IcoImage::Read(FILE* stream) {
   bool found = false;
   const int frame = Frame();
-  const bool ok = RunImageReader(*this, stream, [&](StreamReader& in) { found = ReadIco(in, *this, frame); });
+  const bool ok =
+      RunImageReader(*this, stream, [&](StreamReader& in) { found = ReadIco(in, *this, frame); });
   if (ok && !found) Clear();
   return ok && found;
 }

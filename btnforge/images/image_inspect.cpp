@@ -10,12 +10,13 @@ std::optional<ImageType> ImageTypeFromFileName(std::string_view name) {
   const size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return std::nullopt;
   std::string ext(name.substr(dot + 1));
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   static const struct {
     const char* ext;
     ImageType type;
-  } kTypes[] = {{"bmp", ImageType::Bmp}, {"tga", ImageType::Tga},  {"ico", ImageType::Ico},
-                {"pcx", ImageType::Pcx}, {"png", ImageType::Png},  {"jpg", ImageType::Jpeg},
+  } kTypes[] = {{"bmp", ImageType::Bmp},   {"tga", ImageType::Tga},  {"ico", ImageType::Ico},
+                {"pcx", ImageType::Pcx},   {"png", ImageType::Png},  {"jpg", ImageType::Jpeg},
                 {"jpeg", ImageType::Jpeg}, {"tif", ImageType::Tiff}, {"tiff", ImageType::Tiff},
                 {"gif", ImageType::Gif}};
   for (const auto& t : kTypes)

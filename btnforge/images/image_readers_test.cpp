@@ -1,6 +1,6 @@
 // Every reader against an independent decoder: sample files of each variant are written by
-// ImageMagick and Pillow (testdata/reader_samples.py), decoded by Pillow, and must load here
-// with the same size and pixels.
+// ImageMagick, Pillow or field by field (testdata/reader_samples.py), decoded by Pillow (or
+// ImageMagick where Pillow misreads one), and must load here with the same size and pixels.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -24,12 +24,13 @@ std::vector<uint8_t> ReadAll(const fs::path& p) {
 }
 
 class ReaderSamples : public ::testing::Test {
-protected:
+ protected:
   static void SetUpTestSuite() {
     char pattern[] = "/tmp/bf_reader_samples_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     dir_ = pattern;
-    const std::string cmd = "/usr/bin/python3 testdata/reader_samples.py " + dir_.string() + " 2>/dev/null";
+    const std::string cmd =
+        "/usr/bin/python3 testdata/reader_samples.py " + dir_.string() + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   }
   static void TearDownTestSuite() { fs::remove_all(dir_); }
@@ -68,8 +69,9 @@ TEST_F(ReaderSamples, EveryVariantMatchesPillow) {
       const int d = std::abs(int{ours[i]} - int{ref[8 + i]});
       if (d > worst) worst = d, worstAt = i;
     }
-    EXPECT_LE(worst, tolerance) << "at pixel " << worstAt / 4 << " channel " << worstAt % 4 << ": ours "
-                                << int{ours[worstAt]} << ", Pillow " << int{ref[8 + worstAt]};
+    EXPECT_LE(worst, tolerance) << "at pixel " << worstAt / 4 << " channel " << worstAt % 4
+                                << ": ours " << int{ours[worstAt]} << ", reference "
+                                << int{ref[8 + worstAt]};
   }
   EXPECT_GT(cases, 50);
 }

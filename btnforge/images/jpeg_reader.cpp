@@ -55,7 +55,8 @@ bool JpegStart(JpegJob* job, FILE* stream) {
 
 // Decodes every row into the image's rows (first picture row at top, moving by rowStep
 // bytes). CMYK rows pass through scratch (width x 4 bytes).
-bool JpegDecode(JpegJob* job, J_COLOR_SPACE space, uint8_t* top, ptrdiff_t rowStep, uint8_t* scratch) {
+bool JpegDecode(JpegJob* job, J_COLOR_SPACE space, uint8_t* top, ptrdiff_t rowStep,
+                uint8_t* scratch) {
   if (setjmp(job->jump)) return false;
   job->cinfo.out_color_space = space;
   const JDIMENSION width = job->cinfo.image_width, height = job->cinfo.image_height;

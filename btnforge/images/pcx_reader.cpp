@@ -23,7 +23,7 @@ constexpr const char* kMoreBits = "Can't handle more than 1 bit per pixel";
 // Run-length decoder over the whole image: count bytes (0xC0 and above) repeat the next
 // byte; a run may continue from one plane line into the next.
 class PcxRunDecoder {
-public:
+ public:
   PcxRunDecoder(StreamReader& in, uint64_t total) : in_(in), left_(total) {}
 
   void Line(uint8_t* out, size_t n) {
@@ -48,7 +48,7 @@ public:
     }
   }
 
-private:
+ private:
   StreamReader& in_;
   uint64_t left_;
   unsigned run_ = 0;
@@ -95,7 +95,8 @@ void ReadPcx(StreamReader& in, RasterImage& image) {
     image.SetPaletteEntry(0, 0, 0, 0);
     image.SetPaletteEntry(1, 255, 255, 255);
   } else if (bits == 4) {
-    for (int i = 0; i < 16; ++i) image.SetPaletteEntry(i, h[16 + 3 * i], h[17 + 3 * i], h[18 + 3 * i]);
+    for (int i = 0; i < 16; ++i)
+      image.SetPaletteEntry(i, h[16 + 3 * i], h[17 + 3 * i], h[18 + 3 * i]);
   }
 
   PcxRunDecoder decoder(in, total);

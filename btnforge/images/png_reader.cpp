@@ -93,8 +93,10 @@ struct PngJobGuard {
 
 int Sample(const uint8_t* row, int64_t i, int depth) {
   switch (depth) {
-    case 16: return row[2 * i] << 8 | row[2 * i + 1];
-    case 8: return row[i];
+    case 16:
+      return row[2 * i] << 8 | row[2 * i + 1];
+    case 8:
+      return row[i];
     default: {
       const int perByte = 8 / depth;
       const int shift = 8 - depth * (1 + static_cast<int>(i % perByte));
@@ -172,7 +174,9 @@ void ReadPng(StreamReader& in, RasterImage& image) {
     }
   } else if (type == PNG_COLOR_TYPE_GRAY) {
     if (depth == 2) {
-      for (int i = 0; i < 4; ++i) image.SetPaletteEntry(i, static_cast<uint8_t>(85 * i), static_cast<uint8_t>(85 * i), static_cast<uint8_t>(85 * i));
+      for (int i = 0; i < 4; ++i)
+        image.SetPaletteEntry(i, static_cast<uint8_t>(85 * i), static_cast<uint8_t>(85 * i),
+                              static_cast<uint8_t>(85 * i));
     } else {
       image.MakeGreyRamp();
     }

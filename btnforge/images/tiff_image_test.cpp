@@ -32,7 +32,8 @@ RasterImage MakeImage(const TiffCase& c) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         // Smooth enough for JPEG to stay close.
-        image.PutColor(x, y, static_cast<uint32_t>(x * 5) << 16 | static_cast<uint32_t>(y * 12) << 8 | 128u);
+        image.PutColor(
+            x, y, static_cast<uint32_t>(x * 5) << 16 | static_cast<uint32_t>(y * 12) << 8 | 128u);
       }
     return image;
   }
@@ -40,7 +41,8 @@ RasterImage MakeImage(const TiffCase& c) {
   if (c.greyRamp) {
     for (int i = 0; i < entries; ++i) image.SetPaletteEntry(i, i, i, i);
   } else {
-    for (int i = 0; i < entries; ++i) image.SetPaletteEntry(i, v[3 * i], v[3 * i + 1], v[3 * i + 2]);
+    for (int i = 0; i < entries; ++i)
+      image.SetPaletteEntry(i, v[3 * i], v[3 * i + 1], v[3 * i + 2]);
     if (c.bits == 1) image.SetPaletteEntry(0, 255, 255, 255), image.SetPaletteEntry(1, 0, 0, 0);
   }
   for (int y = 0; y < h; ++y)
@@ -64,10 +66,11 @@ TEST(TiffImageWrite, PillowAndOurReaderSeeTheSamePicture) {
     RasterImage image = MakeImage(c);
     const std::string path = dir.File("t" + std::to_string(paths.size()) + ".tif");
     ASSERT_TRUE(image.Save(path, ImageType::Tiff)) << image.ErrorText();
-    const std::string tags = testing_support::Run(
-        "/usr/bin/python3 -c \"from PIL import Image; t=Image.open('" + path +
-        "').tag_v2; print(t[259], t[262], t[296], round(float(t[282])))\"");
-    EXPECT_EQ(tags, std::to_string(c.compression) + " " + std::to_string(c.photometric) + " 2 72\n");
+    const std::string tags =
+        testing_support::Run("/usr/bin/python3 -c \"from PIL import Image; t=Image.open('" + path +
+                             "').tag_v2; print(t[259], t[262], t[296], round(float(t[282])))\"");
+    EXPECT_EQ(tags,
+              std::to_string(c.compression) + " " + std::to_string(c.photometric) + " 2 72\n");
 
     RasterImage back;
     ASSERT_TRUE(back.Load(path, ImageType::Tiff)) << back.ErrorText();

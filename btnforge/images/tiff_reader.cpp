@@ -35,7 +35,8 @@ int DpiFrom(float resolution, uint16_t unit) {
   return static_cast<int>(std::min(dpi, 1e6) + 0.5);
 }
 
-void ReadRgba(TIFF* tif, const TiffMessageLog& log, RasterImage& image, uint32_t width, uint32_t height) {
+void ReadRgba(TIFF* tif, const TiffMessageLog& log, RasterImage& image, uint32_t width,
+              uint32_t height) {
   char message[1024];
   if (!TIFFRGBAImageOK(tif, message)) throw ImageCodecError(kCorrupted);
   std::vector<uint32_t> raster;
@@ -44,7 +45,8 @@ void ReadRgba(TIFF* tif, const TiffMessageLog& log, RasterImage& image, uint32_t
   } catch (const std::bad_alloc&) {
     throw ImageCodecError(kNoRaster);
   }
-  if (!TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_BOTLEFT, 1) || log.errors)
+  if (!TIFFReadRGBAImageOriented(tif, width, height, raster.data(), ORIENTATION_BOTLEFT, 1) ||
+      log.errors)
     throw ImageCodecError(kCorrupted);
   CreateImage(image, width, height, 24, kNoRaster);
   for (uint32_t y = 0; y < height; ++y) {
@@ -75,12 +77,13 @@ void SetIndexPalette(TIFF* tif, RasterImage& image, uint16_t photometric, int bp
   for (int i = 0; i < levels; ++i) {
     int v = i * 255 / (levels - 1);
     if (photometric == PHOTOMETRIC_MINISWHITE) v = 255 - v;
-    image.SetPaletteEntry(i, static_cast<uint8_t>(v), static_cast<uint8_t>(v), static_cast<uint8_t>(v));
+    image.SetPaletteEntry(i, static_cast<uint8_t>(v), static_cast<uint8_t>(v),
+                          static_cast<uint8_t>(v));
   }
 }
 
-void ReadStrips(TIFF* tif, const TiffMessageLog& log, RasterImage& image, uint32_t width, uint32_t height,
-                int bps, uint16_t photometric) {
+void ReadStrips(TIFF* tif, const TiffMessageLog& log, RasterImage& image, uint32_t width,
+                uint32_t height, int bps, uint16_t photometric) {
   CreateImage(image, width, height, bps == 1 ? 1 : bps <= 4 ? 4 : 8, kNoRaster);
   SetIndexPalette(tif, image, photometric, bps);
 
@@ -90,14 +93,17 @@ void ReadStrips(TIFF* tif, const TiffMessageLog& log, RasterImage& image, uint32
   const tmsize_t scanline = TIFFScanlineSize(tif);
   const tmsize_t stripSize = TIFFStripSize(tif);
   const uint64_t strips = TIFFNumberOfStrips(tif);
-  if (scanline <= 0 || stripSize <= 0 || static_cast<uint64_t>(scanline) < (uint64_t{width} * bps + 7) / 8)
+  if (scanline <= 0 || stripSize <= 0 ||
+      static_cast<uint64_t>(scanline) < (uint64_t{width} * bps + 7) / 8)
     throw ImageCodecError(kCorrupted);
   std::vector<uint8_t> buffer(static_cast<size_t>(stripSize));
   for (uint64_t row = 0, strip = 0; row < height; row += rowsPerStrip, ++strip) {
     if (strip >= strips) throw ImageCodecError(kCorrupted);
     const uint32_t rows = static_cast<uint32_t>(std::min<uint64_t>(rowsPerStrip, height - row));
-    const tmsize_t got = TIFFReadEncodedStrip(tif, static_cast<uint32_t>(strip), buffer.data(), stripSize);
-    if (got < 0 || log.errors || static_cast<uint64_t>(got) < uint64_t{rows} * static_cast<uint64_t>(scanline))
+    const tmsize_t got =
+        TIFFReadEncodedStrip(tif, static_cast<uint32_t>(strip), buffer.data(), stripSize);
+    if (got < 0 || log.errors ||
+        static_cast<uint64_t>(got) < uint64_t{rows} * static_cast<uint64_t>(scanline))
       throw ImageCodecError(kCorrupted);
     for (uint32_t i = 0; i < rows; ++i) {
       const uint8_t* src = buffer.data() + static_cast<size_t>(i) * static_cast<size_t>(scanline);
@@ -127,11 +133,13 @@ void ReadTiff(StreamReader& in, RasterImage& image, int frame) {
   if (!tif) throw ImageCodecError(kOpenFailed);
   const tdir_t pages = TIFFNumberOfDirectories(tif);
   image.SetFrameCount(static_cast<int>(pages));
-  if (frame < 0 || static_cast<tdir_t>(frame) >= pages || !TIFFSetDirectory(tif, static_cast<tdir_t>(frame)))
+  if (frame < 0 || static_cast<tdir_t>(frame) >= pages ||
+      !TIFFSetDirectory(tif, static_cast<tdir_t>(frame)))
     throw ImageCodecError(kNoPage);
 
   uint32_t width = 0, height = 0;
-  uint16_t spp = 1, bps = 1, photometric = 0xFFFF, planar = PLANARCONFIG_CONTIG, unit = RESUNIT_INCH;
+  uint16_t spp = 1, bps = 1, photometric = 0xFFFF, planar = PLANARCONFIG_CONTIG,
+           unit = RESUNIT_INCH;
   float xres = 0, yres = 0;
   TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
   TIFFGetField(tif, TIFFTAG_IMAGELENGTH, &height);
@@ -142,10 +150,11 @@ void ReadTiff(StreamReader& in, RasterImage& image, int frame) {
   TIFFGetFieldDefaulted(tif, TIFFTAG_RESOLUTIONUNIT, &unit);
   CheckImageSize(width, height, kNoRaster);
 
-  const bool indexLayout = spp == 1 && planar == PLANARCONFIG_CONTIG &&
-                           (bps == 1 || bps == 2 || bps == 4 || bps == 8 || bps == 16) &&
-                           (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
-                            (photometric == PHOTOMETRIC_PALETTE && bps <= 8));
+  const bool indexLayout =
+      spp == 1 && planar == PLANARCONFIG_CONTIG &&
+      (bps == 1 || bps == 2 || bps == 4 || bps == 8 || bps == 16) &&
+      (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK ||
+       (photometric == PHOTOMETRIC_PALETTE && bps <= 8));
   if (indexLayout)
     ReadStrips(tif, log, image, width, height, bps, photometric);
   else
@@ -159,7 +168,8 @@ void ReadTiff(StreamReader& in, RasterImage& image, int frame) {
 
 bool TiffImage::Read(FILE* stream) {
   const int frame = Frame();
-  return RunImageReader(*this, stream, [this, frame](StreamReader& in) { ReadTiff(in, *this, frame); });
+  return RunImageReader(*this, stream,
+                        [this, frame](StreamReader& in) { ReadTiff(in, *this, frame); });
 }
 
 }  // namespace bf

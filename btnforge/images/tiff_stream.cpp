@@ -34,17 +34,20 @@ void NoUnmap(thandle_t, void*, toff_t) {}
 
 tmsize_t tiffStreamRead(thandle_t handle, void* buffer, tmsize_t n) {
   if (n <= 0) return 0;
-  return static_cast<tmsize_t>(std::fread(buffer, 1, static_cast<size_t>(n), static_cast<FILE*>(handle)));
+  return static_cast<tmsize_t>(
+      std::fread(buffer, 1, static_cast<size_t>(n), static_cast<FILE*>(handle)));
 }
 
 tmsize_t tiffStreamWrite(thandle_t handle, void* buffer, tmsize_t n) {
   if (n <= 0) return 0;
-  return static_cast<tmsize_t>(std::fwrite(buffer, 1, static_cast<size_t>(n), static_cast<FILE*>(handle)));
+  return static_cast<tmsize_t>(
+      std::fwrite(buffer, 1, static_cast<size_t>(n), static_cast<FILE*>(handle)));
 }
 
 toff_t tiffStreamSeek(thandle_t handle, toff_t offset, int whence) {
   auto* f = static_cast<FILE*>(handle);
-  if (offset > static_cast<toff_t>(std::numeric_limits<off_t>::max())) return static_cast<toff_t>(-1);
+  if (offset > static_cast<toff_t>(std::numeric_limits<off_t>::max()))
+    return static_cast<toff_t>(-1);
   if (fseeko(f, static_cast<off_t>(offset), whence) != 0) return static_cast<toff_t>(-1);
   const off_t pos = ftello(f);
   return pos < 0 ? static_cast<toff_t>(-1) : static_cast<toff_t>(pos);
@@ -68,8 +71,9 @@ TIFF* TiffStdioOpen(FILE* stream, const char* name, const char* mode, TiffMessag
   TIFFOpenOptionsSetErrorHandlerExtR(options, LogError, log);
   TIFFOpenOptionsSetWarningHandlerExtR(options, LogWarning, log);
   TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMaxTiffAllocation);
-  TIFF* tif = TIFFClientOpenExt(name, mode, static_cast<thandle_t>(stream), tiffStreamRead, tiffStreamWrite,
-                                tiffStreamSeek, tiffStreamNoop, tiffStreamSize, NoMap, NoUnmap, options);
+  TIFF* tif =
+      TIFFClientOpenExt(name, mode, static_cast<thandle_t>(stream), tiffStreamRead, tiffStreamWrite,
+                        tiffStreamSeek, tiffStreamNoop, tiffStreamSize, NoMap, NoUnmap, options);
   TIFFOpenOptionsFree(options);
   return tif;
 }

@@ -14,7 +14,8 @@ constexpr const char* kWriteFailed = "Error writing TIFF file";
 
 int Luminance(uint32_t rgb) {
   return (30 * static_cast<int>((rgb >> 16) & 0xFF) + 59 * static_cast<int>((rgb >> 8) & 0xFF) +
-          11 * static_cast<int>(rgb & 0xFF)) / 100;
+          11 * static_cast<int>(rgb & 0xFF)) /
+         100;
 }
 
 bool WriteTiff(TIFF* tif, const RasterImage& image) {
@@ -27,8 +28,9 @@ bool WriteTiff(TIFF* tif, const RasterImage& image) {
   uint32_t rowsPerStrip = 1;
   std::vector<uint16_t> map;
   if (bits == 1) {
-    photometric = Luminance(image.GetPaletteEntry(0)) < Luminance(image.GetPaletteEntry(1)) ? PHOTOMETRIC_MINISBLACK
-                                                                                            : PHOTOMETRIC_MINISWHITE;
+    photometric = Luminance(image.GetPaletteEntry(0)) < Luminance(image.GetPaletteEntry(1))
+                      ? PHOTOMETRIC_MINISBLACK
+                      : PHOTOMETRIC_MINISWHITE;
     compression = COMPRESSION_CCITTFAX3;
   } else if (bits == 24) {
     photometric = PHOTOMETRIC_RGB;
@@ -50,7 +52,8 @@ bool WriteTiff(TIFF* tif, const RasterImage& image) {
     }
   }
 
-  bool ok = TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width) && TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height) &&
+  bool ok = TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width) &&
+            TIFFSetField(tif, TIFFTAG_IMAGELENGTH, height) &&
             TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, samples) &&
             TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, static_cast<uint16_t>(bits / samples)) &&
             TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, photometric) &&
@@ -59,9 +62,12 @@ bool WriteTiff(TIFF* tif, const RasterImage& image) {
             TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH) &&
             TIFFSetField(tif, TIFFTAG_XRESOLUTION, static_cast<float>(image.DpiX())) &&
             TIFFSetField(tif, TIFFTAG_YRESOLUTION, static_cast<float>(image.DpiY())) &&
-            TIFFSetField(tif, TIFFTAG_SUBFILETYPE, uint32_t{0}) && TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
-  if (ok && !map.empty()) ok = TIFFSetField(tif, TIFFTAG_COLORMAP, map.data(), map.data() + 256, map.data() + 512);
-  if (ok && compression == COMPRESSION_JPEG) ok = TIFFSetField(tif, TIFFTAG_JPEGQUALITY, image.JpegQuality());
+            TIFFSetField(tif, TIFFTAG_SUBFILETYPE, uint32_t{0}) &&
+            TIFFSetField(tif, TIFFTAG_COMPRESSION, compression);
+  if (ok && !map.empty())
+    ok = TIFFSetField(tif, TIFFTAG_COLORMAP, map.data(), map.data() + 256, map.data() + 512);
+  if (ok && compression == COMPRESSION_JPEG)
+    ok = TIFFSetField(tif, TIFFTAG_JPEGQUALITY, image.JpegQuality());
   if (ok) ok = TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, rowsPerStrip);
   if (!ok) return false;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "btnforge/model/parallel_rows.h"
+
 namespace btnforge {
 
 namespace {
@@ -32,13 +34,8 @@ void ColumnSums(const uint16_t* r0, const uint16_t* r1, const uint16_t* r2, cons
   }
 }
 
-}  // namespace
-
-std::vector<uint8_t> BlurMask(std::vector<uint8_t> mask, int width, int height, int passes) {
-  if (width <= 0 || height <= 0 || passes <= 0 ||
-      mask.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-    return mask;
-  }
+// One pass over rows [begin, end) of src into dst.
+void BlurBand(const uint8_t* src, uint8_t* dst, int width, int height, int begin, int end) {
   const size_t w = static_cast<size_t>(width);
   // Ring of five rows of horizontal sums for rows y-2..y+2, plus a zero row for outside rows.
   std::vector<uint16_t> ring(6 * w, 0);
@@ -46,21 +43,32 @@ std::vector<uint8_t> BlurMask(std::vector<uint8_t> mask, int width, int height, 
   uint16_t* zero = ring.data() + 5 * w;
   auto slot = [&](int y) { return ring.data() + static_cast<size_t>(y % 5) * w; };
   auto sumRow = [&](int y) {
-    const uint8_t* src = mask.data() + static_cast<size_t>(y) * w;
-    for (size_t x = 0; x < w; ++x) padded[x + 2] = src[x];
+    const uint8_t* row = src + static_cast<size_t>(y) * w;
+    for (size_t x = 0; x < w; ++x) padded[x + 2] = row[x];
     RowSums(padded.data(), slot(y), width);
   };
   auto rowOrZero = [&](int y) -> const uint16_t* { return (y < 0 || y >= height) ? zero : slot(y); };
+  for (int y = std::max(0, begin - 2); y < std::min(height, begin + 2); ++y) sumRow(y);
+  for (int y = begin; y < end; ++y) {
+    if (y + 2 < height) sumRow(y + 2);
+    ColumnSums(rowOrZero(y - 2), rowOrZero(y - 1), rowOrZero(y), rowOrZero(y + 1), rowOrZero(y + 2),
+               dst + static_cast<size_t>(y) * w, width);
+  }
+}
 
+}  // namespace
+
+std::vector<uint8_t> BlurMask(std::vector<uint8_t> mask, int width, int height, int passes) {
+  if (width <= 0 || height <= 0 || passes <= 0 ||
+      mask.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+    return mask;
+  }
+  std::vector<uint8_t> other(mask.size());
   for (int pass = 0; pass < passes; ++pass) {
-    // Row y of the output is written over input row y once the sums of rows up to y+2 exist;
-    // input row y is no longer needed by then.
-    for (int y = 0; y < std::min(2, height); ++y) sumRow(y);
-    for (int y = 0; y < height; ++y) {
-      if (y + 2 < height) sumRow(y + 2);
-      ColumnSums(rowOrZero(y - 2), rowOrZero(y - 1), rowOrZero(y), rowOrZero(y + 1), rowOrZero(y + 2),
-                 mask.data() + static_cast<size_t>(y) * w, width);
-    }
+    const uint8_t* src = mask.data();
+    uint8_t* dst = other.data();
+    ParallelFor(height, 64, [&](int begin, int end) { BlurBand(src, dst, width, height, begin, end); });
+    mask.swap(other);
   }
   return mask;
 }

@@ -12,6 +12,10 @@ namespace btnforge {
 
 namespace {
 
+bool SameSpan(const SpanRecord& a, const SpanRecord& b) {
+  return a.first == b.first && a.last == b.last && a.start == b.start && a.end == b.end;
+}
+
 // A ramp value combined with what is already there: the lower one wins.
 inline void CombineRamp(float& height, float v) { height = height == 0 ? v : std::fmin(height, v); }
 
@@ -45,29 +49,39 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   const float cw = c * Wf, ch = c * Hf;
   // A bevel of zero pixels would divide by zero; it is at least one pixel.
   const float f = std::fmax(std::trunc(std::sqrt(cw * cw + ch * ch)), 1.0f);
-  if (block.bevelLeft) {
-    for (const SpanRecord& s : spans.Rows()) {
-      const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
-      for (int x = s.first; x <= stop; ++x) at(x, s.index) = std::fmin(static_cast<float>(x) - s.start, f) / f;
-    }
+  // Left and right ramps row by row, then top and bottom column by column; each line only
+  // touches its own pixels.
+  const std::vector<SpanRecord>& rowSpans = spans.Rows();
+  if (block.bevelLeft || block.bevelRight) {
+    ParallelFor(static_cast<int>(rowSpans.size()), 64, [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        const SpanRecord& s = rowSpans[static_cast<size_t>(i)];
+        if (block.bevelLeft) {
+          const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
+          for (int x = s.first; x <= stop; ++x) at(x, s.index) = std::fmin(static_cast<float>(x) - s.start, f) / f;
+        }
+        if (block.bevelRight) {
+          const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
+          for (int x = from; x <= s.last; ++x) CombineRamp(at(x, s.index), std::fmin(s.end - static_cast<float>(x), f) / f);
+        }
+      }
+    });
   }
-  if (block.bevelRight) {
-    for (const SpanRecord& s : spans.Rows()) {
-      const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
-      for (int x = from; x <= s.last; ++x) CombineRamp(at(x, s.index), std::fmin(s.end - static_cast<float>(x), f) / f);
-    }
-  }
-  if (block.bevelTop) {
-    for (const SpanRecord& s : spans.Columns()) {
-      const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
-      for (int y = s.first; y <= stop; ++y) CombineRamp(at(s.index, y), std::fmin(static_cast<float>(y) - s.start, f) / f);
-    }
-  }
-  if (block.bevelBottom) {
-    for (const SpanRecord& s : spans.Columns()) {
-      const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
-      for (int y = from; y <= s.last; ++y) CombineRamp(at(s.index, y), std::fmin(s.end - static_cast<float>(y), f) / f);
-    }
+  const std::vector<SpanRecord>& columnSpans = spans.Columns();
+  if (block.bevelTop || block.bevelBottom) {
+    ParallelFor(static_cast<int>(columnSpans.size()), 64, [&](int begin, int end) {
+      for (int i = begin; i < end; ++i) {
+        const SpanRecord& s = columnSpans[static_cast<size_t>(i)];
+        if (block.bevelTop) {
+          const int stop = std::min(s.last, static_cast<int>(std::ceil(s.start + f)));
+          for (int y = s.first; y <= stop; ++y) CombineRamp(at(s.index, y), std::fmin(static_cast<float>(y) - s.start, f) / f);
+        }
+        if (block.bevelBottom) {
+          const int from = std::max(s.first, static_cast<int>(std::floor(s.end - f)));
+          for (int y = from; y <= s.last; ++y) CombineRamp(at(s.index, y), std::fmin(s.end - static_cast<float>(y), f) / f);
+        }
+      }
+    });
   }
 
   // Depths.
@@ -87,7 +101,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   const std::vector<SpanRecord>& rows = spans.Rows();
   const bool anyBevel = block.bevelLeft || block.bevelRight || block.bevelTop || block.bevelBottom;
   ParallelFor(static_cast<int>(rows.size()), 64, [&](int begin, int end) {
-    std::vector<float> args(static_cast<size_t>(W)), profile(static_cast<size_t>(W)), shaped(static_cast<size_t>(W));
+    std::vector<float> profile(static_cast<size_t>(W)), shaped(static_cast<size_t>(W));
     for (int i = begin; i < end; ++i) {
       const SpanRecord& s = rows[static_cast<size_t>(i)];
       if (s.Empty()) continue;
@@ -96,11 +110,19 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
       const int n = s.last - s.first + 1;
       float* line = v + static_cast<size_t>(s.index) * static_cast<size_t>(W) + s.first;
       if (extrudeH) {
-        for (int k = 0; k < n; ++k) args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length;
-        rowProfile.EvaluateMany(args.data(), profile.data(), n);
+        // Rows with the same span as the row before share its profile values.
+        const bool same = i > begin && SameSpan(rows[static_cast<size_t>(i - 1)], s);
+        if (!same) rowProfile.EvaluateAlong(s.first, n, s.start, length, profile.data());
       }
       // Only the bevel ramps are non-zero before this pass; they go through the border profile.
-      if (anyBevel) border.EvaluateMany(line, shaped.data(), n);
+      if (anyBevel) {
+        for (int k = 0; k < n; k += 8) {
+          const int m = std::min(8, n - k);
+          bool raised = false;
+          for (int j = 0; j < m; ++j) raised |= line[k + j] != 0;
+          if (raised) border.EvaluateMany(line + k, shaped.data() + k, m);
+        }
+      }
       for (int k = 0; k < n; ++k) {
         const float cval = extrudeH ? profile[static_cast<size_t>(k)] * d : 0.0f;
         float& h = line[k];
@@ -129,7 +151,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   const int blocks = static_cast<int>((columnCount + kBlock - 1) / kBlock);
   const ColumnPassConstants constants{extrudeV, M, A};
   ParallelFor(blocks, 2, [&](int beginBlock, int endBlock) {
-    std::vector<float> args(static_cast<size_t>(H)), values(static_cast<size_t>(H));
+    std::vector<float> values(static_cast<size_t>(H));
     // The column profiles of a block, row by row: [(y - top) * 64 + column].
     std::vector<float> profiles(extrudeV ? static_cast<size_t>(kBlock) * static_cast<size_t>(H) : 0);
     ColumnBlock b;
@@ -156,10 +178,9 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
         for (size_t c = c0; c < c1; ++c) {
           const SpanRecord& s = columns[c];
           if (s.Empty()) continue;
-          const float length = s.end - s.start;
           const int n = s.last - s.first + 1;
-          for (int k = 0; k < n; ++k) args[static_cast<size_t>(k)] = (static_cast<float>(s.first + k) - s.start) / length;
-          columnProfile.EvaluateMany(args.data(), values.data(), n);
+          // Columns with the same span as the one before share its profile values.
+          if (c == c0 || !SameSpan(columns[c - 1], s)) columnProfile.EvaluateAlong(s.first, n, s.start, s.end - s.start, values.data());
           for (int k = 0; k < n; ++k) {
             profiles[static_cast<size_t>(s.first + k - b.top) * kBlock + (c - c0)] = values[static_cast<size_t>(k)];
           }

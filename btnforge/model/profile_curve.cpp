@@ -147,6 +147,32 @@ void ProfileCurve::EvaluateEight(const float* xs, float* ys) const {
 }
 #endif
 
+#ifdef BTNFORGE_PROFILE_AVX2
+__attribute__((target("avx2"))) static void SpanArgumentsAvx2(int first, int n, float start, float length, float* out) {
+  int k = 0;
+  const __m256 s = _mm256_set1_ps(start), l = _mm256_set1_ps(length);
+  const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  for (; k + 8 <= n; k += 8) {
+    const __m256 x = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(first + k), lanes));
+    _mm256_storeu_ps(out + k, _mm256_div_ps(_mm256_sub_ps(x, s), l));
+  }
+  for (; k < n; ++k) out[k] = (static_cast<float>(first + k) - start) / length;
+}
+#endif
+
+void ProfileCurve::EvaluateAlong(int first, int n, float start, float length, float* y) const {
+  // The arguments go into y first and are replaced by the values, eight at a time.
+#ifdef BTNFORGE_PROFILE_AVX2
+  static const bool vector = __builtin_cpu_supports("avx2");
+  if (vector) {
+    SpanArgumentsAvx2(first, n, start, length, y);
+    EvaluateMany(y, y, n);
+    return;
+  }
+#endif
+  for (int k = 0; k < n; ++k) y[k] = Evaluate((static_cast<float>(first + k) - start) / length);
+}
+
 void ProfileCurve::EvaluateMany(const float* x, float* y, int n) const {
   int i = 0;
 #ifdef BTNFORGE_PROFILE_AVX2

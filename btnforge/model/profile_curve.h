@@ -18,6 +18,8 @@ class ProfileCurve {
   float Evaluate(float x) const;
   // y[i] = Evaluate(x[i]) for n values (vectorised where the processor allows, same results).
   void EvaluateMany(const float* x, float* y, int n) const;
+  // y[k] = Evaluate((first + k - start) / length) for k in 0..n-1: the profile along a span.
+  void EvaluateAlong(int first, int n, float start, float length, float* y) const;
 
   int PointCount() const { return pointCount_; }
   int SegmentCount() const { return segmentCount_; }

@@ -5,12 +5,20 @@
 
 #include "btnforge/model/blur_mask.h"
 #include "btnforge/model/height_field.h"
+#include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/shape_spans.h"
 #include "common/hsl_color.h"
 
 namespace btnforge {
 
 namespace {
+
+// sum / weight in integers, for sum <= 255 * weight and weight <= 16 * 255. Computed as a float
+// quotient: both are exact floats, and the rounded quotient never reaches the next integer (the
+// gap is at least 1 / 4080, the rounding error below 255 * 2^-24), so truncating it is exact.
+inline uint32_t WeightedMean(uint32_t sum, uint32_t weight) {
+  return static_cast<uint32_t>(static_cast<float>(sum) / static_cast<float>(weight));
+}
 
 // trunc(fraction * value) for a coverage byte.
 inline uint8_t Scaled(uint8_t value, float fraction) {
@@ -63,11 +71,17 @@ bool RenderImage::BuildCoverage(const ButtonParams&, const HeightField& heights,
     return false;
   }
   const float* hv = heights.Values().data();
-  for (size_t i = 0; i < n; ++i) coverage[i] = hv[i] != 0 ? 255 : 0;
-  for (const SpanRecord& s : spans.Rows()) {
-    uint8_t* row = coverage.data() + static_cast<size_t>(s.index) * static_cast<size_t>(w);
-    ScaleSpanEnds(s, w, [&](int x) -> uint8_t& { return row[x]; });
-  }
+  const std::vector<SpanRecord>& rows = spans.Rows();
+  ParallelFor(h, 64, [&](int begin, int end) {
+    const size_t from = static_cast<size_t>(begin) * static_cast<size_t>(w);
+    const size_t to = static_cast<size_t>(end) * static_cast<size_t>(w);
+    for (size_t i = from; i < to; ++i) coverage[i] = hv[i] != 0 ? 255 : 0;
+    for (int y = begin; y < end; ++y) {
+      const SpanRecord& s = rows[static_cast<size_t>(y)];
+      uint8_t* row = coverage.data() + static_cast<size_t>(s.index) * static_cast<size_t>(w);
+      ScaleSpanEnds(s, w, [&](int x) -> uint8_t& { return row[x]; });
+    }
+  });
   for (const SpanRecord& s : spans.Columns()) {
     ScaleSpanEnds(s, h, [&](int y) -> uint8_t& {
       return coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(s.index)];
@@ -81,25 +95,27 @@ bool RenderImage::Downsample(std::vector<wg::PackedPixel>* keepColour, std::vect
   if (fw <= 0 || fh <= 0 || colour.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
   std::vector<wg::PackedPixel> outColour(static_cast<size_t>(fw) * static_cast<size_t>(fh));
   std::vector<uint8_t> outCoverage(outColour.size());
-  for (int by = 0; by < fh; ++by) {
-    for (int bx = 0; bx < fw; ++bx) {
-      uint32_t a = 0, r = 0, g = 0, b = 0;
-      for (int j = 0; j < 4; ++j) {
-        const size_t row = static_cast<size_t>(4 * by + j) * static_cast<size_t>(w);
-        for (int i = 0; i < 4; ++i) {
-          const size_t k = row + static_cast<size_t>(4 * bx + i);
-          const uint32_t cov = coverage[k], c = colour[k];
-          a += cov;
-          r += ((c >> 16) & 0xFF) * cov;
-          g += ((c >> 8) & 0xFF) * cov;
-          b += (c & 0xFF) * cov;
+  ParallelFor(fh, 16, [&](int rowBegin, int rowEnd) {
+    for (int by = rowBegin; by < rowEnd; ++by) {
+      for (int bx = 0; bx < fw; ++bx) {
+        uint32_t a = 0, r = 0, g = 0, b = 0;
+        for (int j = 0; j < 4; ++j) {
+          const size_t row = static_cast<size_t>(4 * by + j) * static_cast<size_t>(w);
+          for (int i = 0; i < 4; ++i) {
+            const size_t k = row + static_cast<size_t>(4 * bx + i);
+            const uint32_t cov = coverage[k], c = colour[k];
+            a += cov;
+            r += ((c >> 16) & 0xFF) * cov;
+            g += ((c >> 8) & 0xFF) * cov;
+            b += (c & 0xFF) * cov;
+          }
         }
+        const size_t o = static_cast<size_t>(by) * static_cast<size_t>(fw) + static_cast<size_t>(bx);
+        outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(WeightedMean(r, a), WeightedMean(g, a), WeightedMean(b, a));
+        outCoverage[o] = static_cast<uint8_t>(a >> 4);
       }
-      const size_t o = static_cast<size_t>(by) * static_cast<size_t>(fw) + static_cast<size_t>(bx);
-      outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(r / a, g / a, b / a);
-      outCoverage[o] = static_cast<uint8_t>(a >> 4);
     }
-  }
+  });
   std::swap(colour, outColour);
   std::swap(coverage, outCoverage);
   if (keepColour) *keepColour = std::move(outColour);

@@ -101,3 +101,13 @@ TEST(RenderImage, SetupRefusesEmptySizes) {
   EXPECT_FALSE(img.Setup(p, false, false));
   EXPECT_FALSE(img.HasPicture());
 }
+
+TEST(RenderImage, DownsampleMeanIsTheIntegerQuotient) {
+  // Every weight a coverage block can have, with the sums at and just below each quotient.
+  for (uint32_t a = 1; a <= 16 * 255; ++a)
+    for (uint32_t q = 0; q <= 255; ++q)
+      for (uint32_t r : {q * a, q * a + a - 1}) {
+        if (r > 255 * a) continue;
+        ASSERT_EQ(static_cast<uint32_t>(static_cast<float>(r) / static_cast<float>(a)), r / a) << r << "/" << a;
+      }
+}

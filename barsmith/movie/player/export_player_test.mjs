@@ -122,7 +122,11 @@ try {
     await page.mouse.move(r.box.x + hx, r.box.y + hy);
     const over = await waitForPicture(shotName + '-over', r.box, (img) => changed(img, idle, ...first) > 100);
     check(over.ok, `${label}: the cell under the pointer changes (${changed(over.img, idle, ...first)} pixels in ${over.ms} ms)`);
-    check(changed(over.img, idle, ...last) < 20, `${label}: the last cell stays idle`);
+    // The whole roll-over, for the picture of the design under the pointer.
+    await page.waitForTimeout(600);
+    const full = await player.shot(shotName + '-over', w, h, r.box.x, r.box.y);
+    check(changed(full, idle, ...first) > 100 && changed(full, idle, ...last) < 20,
+      `${label}: the cell stays lit under the pointer and the last cell stays idle`);
     await page.mouse.move(r.box.x + w + 40, r.box.y + h + 40);
     const back = await waitForPicture(shotName + '-out', r.box, (img) => changed(img, idle, 0, 0, w, h) < 20);
     check(back.ok, `${label}: the cell plays back when the pointer leaves (${back.ms} ms)`);

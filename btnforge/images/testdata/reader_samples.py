@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Writes sample files of every reader variant with ImageMagick and Pillow, decodes each one
-with Pillow and writes what Pillow sees as raw RGBA beside it.
+"""Writes sample files of every reader variant with ImageMagick and Pillow (and a few made
+field by field here), decodes each one with Pillow (ImageMagick where Pillow misreads the
+variant) and writes what the decoder sees as raw RGBA beside it.
 
 Usage: reader_samples.py OUTDIR
 Writes OUTDIR/manifest.txt: one line per sample, "FILE TOLERANCE CHECK_ALPHA".
@@ -86,6 +87,84 @@ def bmp32_plain(src, name):
     return name
 
 
+def bmp_rle4(name):
+    """A 4-bit BMP with RLE4 data: encoded runs and literal runs, rows ending in EOL."""
+    pal = bytes(v for i in range(16) for v in (i * 16, 255 - i * 16, (i * 37) % 256, 0))
+    data = bytearray()
+    for y in range(H):
+        row = [((x // 5) + y) % 16 for x in range(W)]
+        x = 0
+        while x < W:
+            n = 1
+            while x + n < W and row[x + n] == row[x] and n < 255:
+                n += 1
+            if n >= 3 or W - x < 3:
+                data += bytes([n, row[x] << 4 | row[x]])
+                x += n
+            else:  # a literal run of 3 or 4 pixels
+                lit = row[x:x + min(4, W - x)]
+                packed = bytes((lit[i] << 4) | (lit[i + 1] if i + 1 < len(lit) else 0) for i in range(0, len(lit), 2))
+                data += bytes([0, len(lit)]) + packed + (b"\0" if len(packed) % 2 else b"")
+                x += len(lit)
+        data += b"\0\0"
+    data += b"\0\1"
+    info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 4, 2, len(data), 2835, 2835, 16, 0)
+    off = 14 + 40 + len(pal)
+    open(path(name), "wb").write(b"BM" + struct.pack("<IHHI", off + len(data), 0, 0, off) + info + pal + data)
+    return name
+
+
+def tga_16(name):
+    """A 16-bit true-colour TGA (5-5-5) with one attribute bit."""
+    img = Image.open(path("src_rgba.png"))
+    pixels = bytearray()
+    for y in range(H - 1, -1, -1):
+        for x in range(W):
+            r, g, b, a = img.getpixel((x, y))
+            v = (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3) | (0x8000 if a >= 128 else 0)
+            pixels += struct.pack("<H", v)
+    header = bytes([0, 0, 2, 0, 0, 0, 0, 0]) + struct.pack("<HHHH", 0, 0, W, H) + bytes([16, 1])
+    open(path(name), "wb").write(header + pixels)
+    return name
+
+
+def pcx_planar(name, planes):
+    """A PCX file of 1-bit planes combined into 2^planes colours, run-length encoded."""
+    rows = []
+    bpl = ((W + 15) // 16) * 2
+    for y in range(H):
+        index = [((x // 3) + y) % (1 << planes) for x in range(W)]
+        line = bytearray()
+        for p in range(planes):
+            bits = bytearray(bpl)
+            for x in range(W):
+                if index[x] >> p & 1:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            line += bits
+        rows.append(line)
+    enc = bytearray()
+    for line in rows:
+        i = 0
+        while i < len(line):
+            n = 1
+            while i + n < len(line) and line[i + n] == line[i] and n < 63:
+                n += 1
+            if n > 1 or line[i] >= 0xC0:
+                enc += bytes([0xC0 | n, line[i]])
+            else:
+                enc.append(line[i])
+            i += n
+    pal = bytes(v for i in range(16) for v in (i * 15, (i * 70) % 256, 255 - i * 9))
+    head = bytearray(128)
+    head[0:4] = bytes([10, 5, 1, 1])
+    struct.pack_into("<HHHHHH", head, 4, 0, 0, W - 1, H - 1, 72, 72)
+    head[16:64] = pal
+    head[65] = planes
+    struct.pack_into("<HH", head, 66, bpl, 1)
+    open(path(name), "wb").write(bytes(head) + enc)
+    return name
+
+
 def raw_png(name, depth, color_type, plte=None, interlace=False):
     """A PNG written field by field: grey or palette samples of the given depth."""
     def chunk(kind, body):
@@ -127,6 +206,7 @@ def main():
         (im("src_rgb.png", "-define", "bmp:subtype=RGB555", "BMP:bmp_555.bmp"), 7, False),
         (im("src_rgba.png", "BMP:bmp_32_bitfields.bmp"), 0, False),
         (top_down_bmp("bmp_24.bmp", "bmp_top_down.bmp"), 0, False),
+        (bmp_rle4("bmp_rle4.bmp"), 0, False),
         (bmp32_plain("src_rgb.png", "bmp_32_plain.bmp"), 0, False),
         (im("src_rgb.png", "tga_24.tga"), 0, False),
         (im("src_rgb.png", "-compress", "RLE", "tga_24_rle.tga"), 0, False),
@@ -135,6 +215,7 @@ def main():
         (im("src_16c.png", "-type", "Palette", "tga_8_mapped.tga"), 0, False),
         (im("src_grey.png", "-type", "Grayscale", "tga_grey.tga"), 0, False),
         (pil("src_rgb.png", "tga_pil_rle.tga", compression="tga_rle"), 0, False),
+        (tga_16("tga_16.tga"), 7, False),  # 5-bit channels shifted up by 3; Pillow ignores the alpha bit
         (pil("src_rgba.png", "tga_pil_top.tga", orientation=1), 0, True),
         (im("src_rgba.png", "-resize", "32x32!", "ico_32.ico"), 0, True),
         (im("src_16c.png", "-resize", "16x16!", "-type", "Palette", "-colors", "16", "ico_pal.ico"), 0, False),
@@ -143,7 +224,9 @@ def main():
         (im("src_rgb.png", "pcx_24.pcx"), 0, False),
         (im("src_16c.png", "-type", "Palette", "pcx_8.pcx"), 0, False),
         (im("src_bw.png", "-type", "Bilevel", "pcx_1.pcx"), 0, False),
-        (im("src_4c.png", "-type", "Palette", "-colors", "4", "pcx_planar.pcx"), 0, False),
+        (im("src_4c.png", "-type", "Palette", "-colors", "4", "pcx_pal4.pcx"), 0, False),
+        (pcx_planar("pcx_planar4.pcx", 4), 0, False, "magick"),  # Pillow reads planar PCX as 0
+        (pcx_planar("pcx_planar2.pcx", 2), 0, False, "magick"),
         (im("src_16c.png", "PNG8:png_pal8.png"), 0, False),
         (im("src_4c.png", "-define", "png:bit-depth=2", "-define", "png:color-type=3", "png_pal2.png"), 0, False),
         (im("src_grey.png", "-define", "png:bit-depth=16", "-define", "png:color-type=0", "png_grey16.png"), 0, False),
@@ -182,9 +265,16 @@ def main():
         (pil("src_16c.png", "gif_pil.gif"), 0, False),
     ]
     with open(path("manifest.txt"), "w") as manifest:
-        for name, tolerance, alpha in cases:
+        for name, tolerance, alpha, *reference in cases:
             img = Image.open(path(name))
             img.load()
+            if reference == ["magick"]:
+                raw = subprocess.run([CONVERT, path(name), "-depth", "8", "RGBA:-"], check=True,
+                                     capture_output=True).stdout
+                with open(path(name + ".rgba"), "wb") as f:
+                    f.write(struct.pack("<II", img.width, img.height) + raw)
+                manifest.write(f"{name} {tolerance} {int(alpha)}\n")
+                continue
             if img.mode.startswith("I"):  # 16-bit grey: Pillow would clip, keep the high byte
                 img = img.convert("I").point(lambda v: v * (1 / 256)).convert("L")
             rgba = img.convert("RGBA")
