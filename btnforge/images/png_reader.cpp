@@ -75,12 +75,25 @@ bool PngStart(PngJob* job, FILE* stream) {
   return true;
 }
 
-// All rows in their raw form (interlaced files pass by pass).
-bool PngReadRows(PngJob* job, png_bytepp rows) {
+// Starts the rows: interlaced files are then read whole (PngReadImage), others row by row.
+bool PngBeginRows(PngJob* job) {
   if (setjmp(png_jmpbuf(job->png))) return false;
   png_set_interlace_handling(job->png);
   png_read_update_info(job->png, job->info);
+  return true;
+}
+
+// Every row in its raw form, pass by pass.
+bool PngReadImage(PngJob* job, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
   png_read_image(job->png, rows);
+  return true;
+}
+
+// The next row of a file that is not interlaced.
+bool PngReadRow(PngJob* job, png_bytep row) {
+  if (setjmp(png_jmpbuf(job->png))) return false;
+  png_read_row(job->png, row, nullptr);
   return true;
 }
 
@@ -125,10 +138,13 @@ void ReadPng(StreamReader& in, RasterImage& image) {
   if (static_cast<uint64_t>(job.rowBytes + 1) * job.height > left * kMaxInflateRatio + 65536)
     throw ImageCodecError(kReadError);
 
-  std::vector<uint8_t> raw(job.rowBytes * job.height);
-  std::vector<png_bytep> rows(job.height);
-  for (png_uint_32 r = 0; r < job.height; ++r) rows[r] = raw.data() + job.rowBytes * r;
-  if (!PngReadRows(&job, rows.data())) throw ImageCodecError(kReadError);
+  // Interlaced files need every row at once; the others are converted row by row.
+  if (!PngBeginRows(&job)) throw ImageCodecError(kReadError);
+  const bool whole = job.interlace != PNG_INTERLACE_NONE;
+  std::vector<uint8_t> raw(job.rowBytes * (whole ? job.height : 1));
+  std::vector<png_bytep> rows(whole ? job.height : 0);
+  for (size_t r = 0; r < rows.size(); ++r) rows[r] = raw.data() + job.rowBytes * r;
+  if (whole && !PngReadImage(&job, rows.data())) throw ImageCodecError(kReadError);
 
   const int depth = job.bitDepth;
   const int type = job.colorType;
@@ -189,7 +205,8 @@ void ReadPng(StreamReader& in, RasterImage& image) {
   uint8_t* alpha = image.AlphaPlane();
   const int channels = png_get_channels(job.png, job.info);
   for (int64_t r = 0; r < height; ++r) {
-    const uint8_t* src = rows[static_cast<size_t>(r)];
+    if (!whole && !PngReadRow(&job, raw.data())) throw ImageCodecError(kReadError);
+    const uint8_t* src = whole ? rows[static_cast<size_t>(r)] : raw.data();
     const int y = static_cast<int>(height - 1 - r);
     uint8_t* out = image.Row(y);
     if (type == PNG_COLOR_TYPE_PALETTE && depth != 2) {

@@ -45,7 +45,7 @@ TEST(BlurMask, SinglePixelOnePass) {
 }
 
 TEST(BlurMask, MatchesStraightFormIncludingEdgesAndSmallSizes) {
-  struct Case { int w, h, passes; } cases[] = {{1, 1, 1}, {2, 3, 2}, {5, 1, 3}, {17, 13, 1}, {31, 7, 21}, {40, 40, 5}};
+  struct Case { int w, h, passes; } cases[] = {{1, 1, 1}, {2, 3, 2}, {5, 1, 3}, {17, 13, 1}, {31, 7, 21}, {40, 40, 5}, {101, 9, 3}};
   uint32_t seed = 7;
   for (auto c : cases) {
     std::vector<uint8_t> m(c.w * c.h);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "btnforge/model/column_jitter.h"
 #include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/profile_curve.h"
@@ -14,6 +18,45 @@ namespace {
 
 bool SameSpan(const SpanRecord& a, const SpanRecord& b) {
   return a.first == b.first && a.last == b.last && a.start == b.start && a.end == b.end;
+}
+
+// The horizontal pass on one span: c = profile * d (0 without horizontal extrusion); a pixel
+// with a ramp becomes its border-shaped value (times c with horizontal extrusion), any other c.
+void CombineScalar(float* line, const float* profile, const float* shaped, int from, int n, float d, bool extrudeH) {
+  for (int k = from; k < n; ++k) {
+    const float cval = extrudeH ? profile[k] * d : 0.0f;
+    float& h = line[k];
+    if (h != 0) {
+      h = extrudeH ? shaped[k] * cval : shaped[k];
+    } else {
+      h = cval;
+    }
+  }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void CombineAvx2(float* line, const float* profile, const float* shaped, int n, float d,
+                                                bool extrudeH) {
+  int k = 0;
+  const __m256 dd = _mm256_set1_ps(d), zero = _mm256_setzero_ps();
+  for (; k + 8 <= n; k += 8) {
+    const __m256 h = _mm256_loadu_ps(line + k);
+    const __m256 c = extrudeH ? _mm256_mul_ps(_mm256_loadu_ps(profile + k), dd) : zero;
+    const __m256 b = _mm256_loadu_ps(shaped + k);
+    const __m256 raisedValue = extrudeH ? _mm256_mul_ps(b, c) : b;
+    const __m256 raised = _mm256_cmp_ps(h, zero, _CMP_NEQ_UQ);
+    _mm256_storeu_ps(line + k, _mm256_blendv_ps(c, raisedValue, raised));
+  }
+  CombineScalar(line, profile, shaped, k, n, d, extrudeH);
+}
+#endif
+
+void CombineRow(float* line, const float* profile, const float* shaped, int n, float d, bool extrudeH) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool vector = __builtin_cpu_supports("avx2");
+  if (vector) return CombineAvx2(line, profile, shaped, n, d, extrudeH);
+#endif
+  CombineScalar(line, profile, shaped, 0, n, d, extrudeH);
 }
 
 // A ramp value combined with what is already there: the lower one wins.
@@ -53,7 +96,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   // touches its own pixels.
   const std::vector<SpanRecord>& rowSpans = spans.Rows();
   if (block.bevelLeft || block.bevelRight) {
-    ParallelFor(static_cast<int>(rowSpans.size()), 64, [&](int begin, int end) {
+    ParallelFor(static_cast<int>(rowSpans.size()), LinesPerSlice(W), [&](int begin, int end) {
       for (int i = begin; i < end; ++i) {
         const SpanRecord& s = rowSpans[static_cast<size_t>(i)];
         if (block.bevelLeft) {
@@ -69,7 +112,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   }
   const std::vector<SpanRecord>& columnSpans = spans.Columns();
   if (block.bevelTop || block.bevelBottom) {
-    ParallelFor(static_cast<int>(columnSpans.size()), 64, [&](int begin, int end) {
+    ParallelFor(static_cast<int>(columnSpans.size()), LinesPerSlice(H), [&](int begin, int end) {
       for (int i = begin; i < end; ++i) {
         const SpanRecord& s = columnSpans[static_cast<size_t>(i)];
         if (block.bevelTop) {
@@ -100,7 +143,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   // Horizontal pass: rows are independent.
   const std::vector<SpanRecord>& rows = spans.Rows();
   const bool anyBevel = block.bevelLeft || block.bevelRight || block.bevelTop || block.bevelBottom;
-  ParallelFor(static_cast<int>(rows.size()), 64, [&](int begin, int end) {
+  ParallelFor(static_cast<int>(rows.size()), LinesPerSlice(W), [&](int begin, int end) {
     std::vector<float> profile(static_cast<size_t>(W)), shaped(static_cast<size_t>(W));
     for (int i = begin; i < end; ++i) {
       const SpanRecord& s = rows[static_cast<size_t>(i)];
@@ -123,15 +166,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
           if (raised) border.EvaluateMany(line + k, shaped.data() + k, m);
         }
       }
-      for (int k = 0; k < n; ++k) {
-        const float cval = extrudeH ? profile[static_cast<size_t>(k)] * d : 0.0f;
-        float& h = line[k];
-        if (h != 0) {
-          h = extrudeH ? shaped[static_cast<size_t>(k)] * cval : shaped[static_cast<size_t>(k)];
-        } else {
-          h = cval;
-        }
-      }
+      CombineRow(line, profile.data(), shaped.data(), n, d, extrudeH);
     }
   });
 
@@ -150,7 +185,7 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
   constexpr int kBlock = ColumnBlock::kColumns;
   const int blocks = static_cast<int>((columnCount + kBlock - 1) / kBlock);
   const ColumnPassConstants constants{extrudeV, M, A};
-  ParallelFor(blocks, 2, [&](int beginBlock, int endBlock) {
+  ParallelFor(blocks, LinesPerSlice(static_cast<long long>(kBlock) * H), [&](int beginBlock, int endBlock) {
     std::vector<float> values(static_cast<size_t>(H));
     // The column profiles of a block, row by row: [(y - top) * 64 + column].
     std::vector<float> profiles(extrudeV ? static_cast<size_t>(kBlock) * static_cast<size_t>(H) : 0);

@@ -12,6 +12,14 @@ namespace btnforge {
 
 namespace {
 
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
+
 int Processors() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)); }
 
 std::atomic<int>& WorkerLimit() {
@@ -48,6 +56,7 @@ class WorkerPool {
       finished_ = 0;
       failure_ = nullptr;
       ++generation_;
+      published_.store(generation_, std::memory_order_release);
     }
     wake_.notify_all();
     const int done = Work(task, slices);
@@ -90,6 +99,11 @@ class WorkerPool {
     std::unique_lock<std::mutex> lock(mutex_);
     uint64_t seen = generation_;
     for (;;) {
+      // A render runs several loops back to back: wait a moment for the next one before
+      // going to sleep.
+      lock.unlock();
+      for (int i = 0; i < kSpins && published_.load(std::memory_order_acquire) == seen; ++i) Pause();
+      lock.lock();
       wake_.wait(lock, [&] { return stop_ || (generation_ != seen && task_ != nullptr); });
       if (stop_) return;
       seen = generation_;
@@ -116,6 +130,8 @@ class WorkerPool {
   int finished_ = 0;
   int active_ = 0;
   uint64_t generation_ = 0;
+  std::atomic<uint64_t> published_{0};  // generation_, readable without the lock
+  static constexpr int kSpins = 4000;
   bool stop_ = false;
   std::exception_ptr failure_;
 };

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
+#include "btnforge/model/block_reduce.h"
 #include "btnforge/model/blur_mask.h"
 #include "btnforge/model/height_field.h"
 #include "btnforge/model/parallel_rows.h"
@@ -13,11 +18,29 @@ namespace btnforge {
 
 namespace {
 
-// sum / weight in integers, for sum <= 255 * weight and weight <= 16 * 255. Computed as a float
-// quotient: both are exact floats, and the rounded quotient never reaches the next integer (the
-// gap is at least 1 / 4080, the rounding error below 255 * 2^-24), so truncating it is exact.
-inline uint32_t WeightedMean(uint32_t sum, uint32_t weight) {
-  return static_cast<uint32_t>(static_cast<float>(sum) / static_cast<float>(weight));
+// 255 where the height is non-zero, else 0.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void MarkInsideAvx2(const float* h, uint8_t* out, size_t n) {
+  size_t i = 0;
+  const __m256 zero = _mm256_setzero_ps();
+  for (; i + 32 <= n; i += 32) {
+    __m256i m[4];
+    for (int q = 0; q < 4; ++q) m[q] = _mm256_castps_si256(_mm256_cmp_ps(_mm256_loadu_ps(h + i + 8 * q), zero, _CMP_NEQ_UQ));
+    // Saturating packs keep -1 as -1 (byte 255) and 0 as 0; the permute restores the order.
+    const __m256i packed = _mm256_packs_epi16(_mm256_packs_epi32(m[0], m[1]), _mm256_packs_epi32(m[2], m[3]));
+    const __m256i ordered = _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), ordered);
+  }
+  for (; i < n; ++i) out[i] = h[i] != 0 ? 255 : 0;
+}
+#endif
+
+void MarkInside(const float* h, uint8_t* out, size_t n) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  static const bool vector = __builtin_cpu_supports("avx2");
+  if (vector) return MarkInsideAvx2(h, out, n);
+#endif
+  for (size_t i = 0; i < n; ++i) out[i] = h[i] != 0 ? 255 : 0;
 }
 
 // trunc(fraction * value) for a coverage byte.
@@ -72,10 +95,10 @@ bool RenderImage::BuildCoverage(const ButtonParams&, const HeightField& heights,
   }
   const float* hv = heights.Values().data();
   const std::vector<SpanRecord>& rows = spans.Rows();
-  ParallelFor(h, 64, [&](int begin, int end) {
+  ParallelFor(h, LinesPerSlice(w), [&](int begin, int end) {
     const size_t from = static_cast<size_t>(begin) * static_cast<size_t>(w);
     const size_t to = static_cast<size_t>(end) * static_cast<size_t>(w);
-    for (size_t i = from; i < to; ++i) coverage[i] = hv[i] != 0 ? 255 : 0;
+    MarkInside(hv + from, coverage.data() + from, to - from);
     for (int y = begin; y < end; ++y) {
       const SpanRecord& s = rows[static_cast<size_t>(y)];
       uint8_t* row = coverage.data() + static_cast<size_t>(s.index) * static_cast<size_t>(w);
@@ -95,25 +118,12 @@ bool RenderImage::Downsample(std::vector<wg::PackedPixel>* keepColour, std::vect
   if (fw <= 0 || fh <= 0 || colour.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return false;
   std::vector<wg::PackedPixel> outColour(static_cast<size_t>(fw) * static_cast<size_t>(fh));
   std::vector<uint8_t> outCoverage(outColour.size());
-  ParallelFor(fh, 16, [&](int rowBegin, int rowEnd) {
+  ParallelFor(fh, LinesPerSlice(4LL * w), [&](int rowBegin, int rowEnd) {
     for (int by = rowBegin; by < rowEnd; ++by) {
-      for (int bx = 0; bx < fw; ++bx) {
-        uint32_t a = 0, r = 0, g = 0, b = 0;
-        for (int j = 0; j < 4; ++j) {
-          const size_t row = static_cast<size_t>(4 * by + j) * static_cast<size_t>(w);
-          for (int i = 0; i < 4; ++i) {
-            const size_t k = row + static_cast<size_t>(4 * bx + i);
-            const uint32_t cov = coverage[k], c = colour[k];
-            a += cov;
-            r += ((c >> 16) & 0xFF) * cov;
-            g += ((c >> 8) & 0xFF) * cov;
-            b += (c & 0xFF) * cov;
-          }
-        }
-        const size_t o = static_cast<size_t>(by) * static_cast<size_t>(fw) + static_cast<size_t>(bx);
-        outColour[o] = a == 0 ? 0 : wg::PackRgbBytes(WeightedMean(r, a), WeightedMean(g, a), WeightedMean(b, a));
-        outCoverage[o] = static_cast<uint8_t>(a >> 4);
-      }
+      const size_t in = static_cast<size_t>(4 * by) * static_cast<size_t>(w);
+      const size_t out = static_cast<size_t>(by) * static_cast<size_t>(fw);
+      ReduceBlockRow(colour.data() + in, coverage.data() + in, static_cast<size_t>(w), fw, outColour.data() + out,
+                     outCoverage.data() + out);
     }
   });
   std::swap(colour, outColour);

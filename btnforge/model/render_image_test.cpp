@@ -102,6 +102,34 @@ TEST(RenderImage, SetupRefusesEmptySizes) {
   EXPECT_FALSE(img.HasPicture());
 }
 
+TEST(RenderImage, DownsampleOfWideRowsMatchesBlockByBlockSums) {
+  // 37 blocks: whole groups of eight and a tail, random colours and coverages.
+  Random15 random(5);
+  RenderImage img;
+  ButtonParams p = PlainBlock(1, 4 * 37, 8);
+  ASSERT_TRUE(img.Setup(p, false, false));
+  for (auto& c : img.colour) c = static_cast<uint32_t>(random.Next()) << 9 ^ static_cast<uint32_t>(random.Next());
+  for (auto& v : img.coverage) v = random.Next() % 3 == 0 ? 0 : static_cast<uint8_t>(random.Next());
+  const RenderImage before = img;
+  ASSERT_TRUE(img.Downsample());
+  for (int by = 0; by < 2; ++by)
+    for (int bx = 0; bx < 37; ++bx) {
+      uint32_t a = 0, r = 0, g = 0, b = 0;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+          const size_t k = static_cast<size_t>(4 * by + j) * 148 + static_cast<size_t>(4 * bx + i);
+          const uint32_t cov = before.coverage[k], c = before.colour[k];
+          a += cov;
+          r += ((c >> 16) & 0xFF) * cov;
+          g += ((c >> 8) & 0xFF) * cov;
+          b += (c & 0xFF) * cov;
+        }
+      const uint32_t expected = a == 0 ? 0 : wg::PackRgbBytes(r / a, g / a, b / a);
+      ASSERT_EQ(img.colour[by * 37 + bx], expected) << bx << "," << by;
+      ASSERT_EQ(img.coverage[by * 37 + bx], a >> 4);
+    }
+}
+
 TEST(RenderImage, DownsampleMeanIsTheIntegerQuotient) {
   // Every weight a coverage block can have, with the sums at and just below each quotient.
   for (uint32_t a = 1; a <= 16 * 255; ++a)

@@ -62,27 +62,39 @@ struct Vec3x8 {
   __m256 x, y, z;
 };
 
-__attribute__((target("avx2"))) inline __m256 Power8(__m256 base, int e) {
-  bool invert = e < 0;
-  unsigned n = invert ? 0u - static_cast<unsigned>(e) : static_cast<unsigned>(e);
-  __m256 result = _mm256_set1_ps(1.0f);
-  while (n != 0) {
-    if (n & 1u) result = _mm256_mul_ps(result, base);
-    base = _mm256_mul_ps(base, base);
-    n >>= 1;
-  }
-  return invert ? _mm256_div_ps(_mm256_set1_ps(1.0f), result) : result;
-}
-
-// Normalise in place; a zero vector stays as it is.
+// Normalise in place. The zero guard of the scalar form is left out: N always has z = 2, and a
+// light vector of zero length gives NaN here where the scalar form keeps 0; both make d <= 0
+// fail, so that light adds nothing either way.
 __attribute__((target("avx2"))) inline void Normalise8(Vec3x8& v) {
   const __m256 len2 = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(v.x, v.x), _mm256_mul_ps(v.y, v.y)),
                                     _mm256_mul_ps(v.z, v.z));
   const __m256 len = _mm256_sqrt_ps(len2);
-  const __m256 zero = _mm256_cmp_ps(len2, _mm256_setzero_ps(), _CMP_EQ_OQ);
-  v.x = _mm256_blendv_ps(_mm256_div_ps(v.x, len), v.x, zero);
-  v.y = _mm256_blendv_ps(_mm256_div_ps(v.y, len), v.y, zero);
-  v.z = _mm256_blendv_ps(_mm256_div_ps(v.z, len), v.z, zero);
+  v.x = _mm256_div_ps(v.x, len);
+  v.y = _mm256_div_ps(v.y, len);
+  v.z = _mm256_div_ps(v.z, len);
+}
+
+// Two powers at once (the two lights' highlights): the same steps as IntegerPower on each, with
+// the two chains interleaved.
+__attribute__((target("avx2"))) inline void Power8x2(__m256& a, __m256& b, int e) {
+  bool invert = e < 0;
+  unsigned n = invert ? 0u - static_cast<unsigned>(e) : static_cast<unsigned>(e);
+  __m256 ra = _mm256_set1_ps(1.0f), rb = ra;
+  while (n != 0) {
+    if (n & 1u) {
+      ra = _mm256_mul_ps(ra, a);
+      rb = _mm256_mul_ps(rb, b);
+    }
+    a = _mm256_mul_ps(a, a);
+    b = _mm256_mul_ps(b, b);
+    n >>= 1;
+  }
+  if (invert) {
+    ra = _mm256_div_ps(_mm256_set1_ps(1.0f), ra);
+    rb = _mm256_div_ps(_mm256_set1_ps(1.0f), rb);
+  }
+  a = ra;
+  b = rb;
 }
 
 // c += colour * d (+ specular * p where shiny), where lit.
@@ -137,22 +149,32 @@ __attribute__((target("avx2"))) void ShadeRowAvx2(const ShadeRowInput& in, wg::P
     Normalise8(N);
     const __m256 px = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), laneOffsets);
     __m256 cx = _mm256_set1_ps(light.self.x), cy = _mm256_set1_ps(light.self.y), cz = _mm256_set1_ps(light.self.z);
+    // Both lights' directions and terms first, then their two powers together.
+    __m256 d[2], rz[2], lit[2], shiny[2];
+    int litMask = 0;
     for (int i = 0; i < 2; ++i) {
+      lit[i] = _mm256_setzero_ps();
       if (!light.on[i]) continue;
       Vec3x8 L{_mm256_sub_ps(_mm256_set1_ps(light.position[i].x), px),
                _mm256_sub_ps(_mm256_set1_ps(light.position[i].y), py),
                _mm256_sub_ps(_mm256_set1_ps(light.position[i].z), h)};
       Normalise8(L);
-      const __m256 d = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(L.x, N.x), _mm256_mul_ps(L.y, N.y)),
-                                     _mm256_mul_ps(L.z, N.z));
-      const __m256 lit = _mm256_cmp_ps(d, zero, _CMP_GT_OQ);
-      if (_mm256_movemask_ps(lit) == 0) continue;
-      const __m256 rz = _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(two, d), N.z), L.z);
-      const __m256 shiny = _mm256_cmp_ps(rz, zero, _CMP_GT_OQ);
-      const __m256 p = Power8(rz, light.exponent);
-      AddLight8(cx, light.colour[i].x, light.specular.x, d, p, shiny, lit);
-      AddLight8(cy, light.colour[i].y, light.specular.y, d, p, shiny, lit);
-      AddLight8(cz, light.colour[i].z, light.specular.z, d, p, shiny, lit);
+      d[i] = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(L.x, N.x), _mm256_mul_ps(L.y, N.y)), _mm256_mul_ps(L.z, N.z));
+      lit[i] = _mm256_cmp_ps(d[i], zero, _CMP_GT_OQ);
+      rz[i] = _mm256_sub_ps(_mm256_mul_ps(_mm256_mul_ps(two, d[i]), N.z), L.z);
+      shiny[i] = _mm256_cmp_ps(rz[i], zero, _CMP_GT_OQ);
+      if (_mm256_movemask_ps(lit[i]) != 0) litMask |= 1 << i;
+    }
+    if (litMask != 0) {
+      __m256 p0 = (litMask & 1) ? rz[0] : zero, p1 = (litMask & 2) ? rz[1] : zero;
+      Power8x2(p0, p1, light.exponent);
+      const __m256 p[2] = {p0, p1};
+      for (int i = 0; i < 2; ++i) {
+        if (!(litMask & (1 << i))) continue;
+        AddLight8(cx, light.colour[i].x, light.specular.x, d[i], p[i], shiny[i], lit[i]);
+        AddLight8(cy, light.colour[i].y, light.specular.y, d[i], p[i], shiny[i], lit[i]);
+        AddLight8(cz, light.colour[i].z, light.specular.z, d[i], p[i], shiny[i], lit[i]);
+      }
     }
     if (in.dither) {
       // Three additions per pixel, interleaved: split them into channels.

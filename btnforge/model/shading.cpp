@@ -35,7 +35,7 @@ bool RenderImage::Shade(const ButtonParams& block, const HeightField& heights, f
     }
   }
 
-  ParallelFor(H, 32, [&](int begin, int end) {
+  ParallelFor(H, LinesPerSlice(W), [&](int begin, int end) {
     std::vector<float> dither(lowColour ? static_cast<size_t>(W) * 3 : 0);
     for (int y = begin; y < end; ++y) {
       const float* r = rowAt(y);
