@@ -37,7 +37,7 @@ void TextAndCompose(benchmark::State& state) {
     return;
   }
   const bool unpremultiply = state.range(1) != 0;
-  TextEngine& engine = DefaultTextEngine();
+  wg::TextEngine& engine = DefaultTextEngine();
   TextRaster text;
   text.Render(p.text, p.textShadow, p.text.text, engine);  // fontconfig match, face loaded
   ComposedImage out;
@@ -53,7 +53,7 @@ BENCHMARK(TextAndCompose)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Unit(benchm
 // The two halves on their own.
 void TextLayerOnly(benchmark::State& state) {
   const ButtonParams p = Block(0);
-  TextEngine& engine = DefaultTextEngine();
+  wg::TextEngine& engine = DefaultTextEngine();
   TextRaster text;
   text.Render(p.text, p.textShadow, p.text.text, engine);
   for (auto _ : state) {

@@ -51,6 +51,14 @@ int UnicodeToCp1252(char32_t cp) {
   return -1;
 }
 
+std::u32string Cp1252ToCodePoints(std::string_view bytes) {
+  std::u32string out(bytes.size(), U'\0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    out[i] = Cp1252ToCodePoint(static_cast<unsigned char>(bytes[i]));
+  }
+  return out;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

@@ -16,6 +16,8 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 int UnicodeToCp1252(char32_t cp);
 
 std::string Cp1252ToUtf8(std::string_view bytes);
+// The code point of every byte.
+std::u32string Cp1252ToCodePoints(std::string_view bytes);
 // Malformed UTF-8 and characters the code page lacks become `replacement`.
 std::string Utf8ToCp1252(std::string_view utf8, char replacement = '?');
 

@@ -31,5 +31,22 @@ TEST(TextEncoding, Windows1252Fallback) {
   EXPECT_EQ(Utf8OrCp1252(std::string_view("a\0b", 3)), std::string("a\0b", 3));
 }
 
+TEST(TextEncoding, CodePointsSequenceBySequence) {
+  struct Case {
+    const char* bytes;
+    std::u32string cps;
+  } cases[] = {
+      {"", U""},
+      {"caf\xC3\xA9", U"caf\u00E9"},
+      {"caf\xE9", U"caf\u00E9"},                          // Windows-1252 e acute
+      {"\xE2\x82\xAC\x80", U"\u20AC\u20AC"},             // UTF-8 euro, then 1252 euro
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"\xC0\xAF", U"\u00C0\u00AF"},                      // overlong: two 1252 bytes
+      {"\xED\xA0\x80", U"\u00ED\u00A0\u20AC"},           // surrogate
+      {"\xE2\x82", U"\u00E2\u201A"},                      // cut short
+  };
+  for (const auto& c : cases) EXPECT_EQ(Utf8OrCp1252CodePoints(c.bytes), c.cps) << c.bytes;
+}
+
 }  // namespace
 }  // namespace wg

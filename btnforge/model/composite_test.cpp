@@ -7,9 +7,9 @@
 
 #include "btnforge/model/button_renderer.h"
 #include "btnforge/model/fake_text_engine.h"
-#include "btnforge/model/freetype_text_engine.h"
 #include "btnforge/model/test_blocks.h"
 #include "btnforge/model/text_layout.h"
+#include "common/freetype_text_engine.h"
 #include "common/hsl_color.h"
 #include "common/pixel.h"
 
@@ -248,7 +248,7 @@ TEST(Compose, ViewCanvasIsTheComposedCanvasAndIsCentred) {
 TEST(Compose, HostileBlocksComposeWithinTheirBuffers) {
   // Every byte of the block the same: negative or huge margins, alignments and point sizes,
   // NaN or huge floats, unterminated strings. Run under the sanitizers.
-  FreeTypeTextEngine real;
+  wg::FreeTypeTextEngine real;
   for (int fill : {0x00, 0x7F, 0x80, 0xFF, 0x41}) {
     ButtonParams block;
     std::memset(static_cast<void*>(&block), fill, sizeof block);

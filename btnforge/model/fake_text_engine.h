@@ -8,19 +8,19 @@
 
 #include <vector>
 
-#include "btnforge/model/text_engine.h"
+#include "common/text_engine.h"
 
 namespace btnforge {
 
-class FakeTextEngine : public TextEngine {
+class FakeTextEngine : public wg::TextEngine {
  public:
   static int Advance(int pixelSize) { return pixelSize * 6 / 10; }
   static int LineHeightFor(int pixelSize) { return pixelSize * 12 / 10; }
 
-  std::unique_ptr<TextFace> OpenFace(const FontRequest& request) override;
+  std::unique_ptr<wg::TextFace> OpenFace(const wg::FontRequest& request) override;
 
   std::string missingFace = "No Such Face";
-  std::vector<FontRequest> requests;  // every request seen, in order
+  std::vector<wg::FontRequest> requests;  // every request seen, in order
 };
 
 }  // namespace btnforge

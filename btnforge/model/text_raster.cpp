@@ -7,6 +7,8 @@
 #include "btnforge/model/blur_mask.h"
 #include "btnforge/model/clamped_params.h"
 #include "btnforge/model/text_lines.h"
+#include "common/cp1252.h"
+#include "common/freetype_text_engine.h"
 
 namespace btnforge {
 
@@ -14,10 +16,13 @@ namespace {
 
 bool IsCrisp(const TextParams& t) { return t.renderMode == 1; }
 
-std::unique_ptr<TextFace> OpenTextFace(const TextParams& t, int scale, TextEngine& engine) {
-  const std::string_view face(t.face, strnlen(t.face, sizeof t.face));
+std::unique_ptr<wg::TextFace> OpenTextFace(const TextParams& t, int scale,
+                                          wg::TextEngine& engine) {
+  const std::string face =
+      wg::Cp1252ToUtf8(std::string_view(t.face, strnlen(t.face, sizeof t.face)));
   const int pt = std::clamp(t.pointSize, 1, 4 * 48);
-  return engine.OpenFace(FontRequestForStyle(face, t.style, PixelSizeForPoints(pt * scale)));
+  return engine.OpenFace(
+      wg::FontRequestForStyle(face, t.style, wg::PixelSizeForPoints(pt * scale)));
 }
 
 int CeilQuarter(int v) { return (v + 3) / 4; }
@@ -26,12 +31,12 @@ int CeilQuarter(int v) { return (v + 3) / 4; }
 int ModeScale(const TextParams& t) { return IsCrisp(t) ? 1 : 4; }
 
 // Widest line and the sum of the line heights; (1, 1) without a face.
-TextSize MeasureWith(TextFace* face, std::string_view caption) {
+TextSize MeasureWith(wg::TextFace* face, std::string_view caption) {
   if (!face) return {1, 1};
   TextSize size;
   const int lineHeight = face->LineHeight();
   for (std::string_view line : SplitTextLines(caption)) {
-    size.width = std::max(size.width, face->LineWidth(line));
+    size.width = std::max(size.width, face->LineWidth(wg::Cp1252ToCodePoints(line)));
     size.height += lineHeight;
   }
   return size;
@@ -39,7 +44,7 @@ TextSize MeasureWith(TextFace* face, std::string_view caption) {
 
 // The extent at the mode's scale with a face opened at that scale, divided by 4 and rounded
 // up for antialiased text.
-TextSize ExtentForMode(const TextParams& t, TextFace* face, std::string_view caption) {
+TextSize ExtentForMode(const TextParams& t, wg::TextFace* face, std::string_view caption) {
   const TextSize s = MeasureWith(face, caption);
   if (IsCrisp(t)) return s;
   return {CeilQuarter(s.width), CeilQuarter(s.height)};
@@ -47,22 +52,27 @@ TextSize ExtentForMode(const TextParams& t, TextFace* face, std::string_view cap
 
 }  // namespace
 
+wg::TextEngine& DefaultTextEngine() {
+  static wg::FreeTypeTextEngine engine;
+  return engine;
+}
+
 TextSize TextRaster::MeasureText(const TextParams& text, std::string_view caption,
-                                 TextEngine& engine, int scale) {
+                                 wg::TextEngine& engine, int scale) {
   return MeasureWith(OpenTextFace(text, scale, engine).get(), caption);
 }
 
 TextSize TextRaster::MeasureForMode(const TextParams& text, std::string_view caption,
-                                    TextEngine& engine) {
+                                    wg::TextEngine& engine) {
   return ExtentForMode(text, OpenTextFace(text, ModeScale(text), engine).get(), caption);
 }
 
-TextSize TextRaster::MeasureLabels(const TextParams& text, TextEngine& engine) const {
+TextSize TextRaster::MeasureLabels(const TextParams& text, wg::TextEngine& engine) const {
   const TextParams t = ClampedTextParams(text);
   TextSize size{std::max(w - 6, 0), std::max(h - 6, 0)};
   if (labels.empty()) return size;
   // One face for every label.
-  const std::unique_ptr<TextFace> face = OpenTextFace(t, ModeScale(t), engine);
+  const std::unique_ptr<wg::TextFace> face = OpenTextFace(t, ModeScale(t), engine);
   for (const std::string& label : labels) {
     const TextSize s = ExtentForMode(t, face.get(), label);
     size.width = std::max(size.width, s.width);
@@ -72,11 +82,12 @@ TextSize TextRaster::MeasureLabels(const TextParams& text, TextEngine& engine) c
 }
 
 void TextRaster::DrawTextToBuffer(const TextParams& text, int scale, uint8_t* out,
-                                  std::string_view caption, TextEngine& engine) const {
+                                  std::string_view caption, wg::TextEngine& engine) const {
   DrawWith(OpenTextFace(text, scale, engine).get(), scale, out, caption);
 }
 
-void TextRaster::DrawWith(TextFace* face, int scale, uint8_t* out, std::string_view caption) const {
+void TextRaster::DrawWith(wg::TextFace* face, int scale, uint8_t* out,
+                          std::string_view caption) const {
   const int bw = scale * w, bh = scale * h;
   if (bw <= 0 || bh <= 0) return;
   std::memset(out, 0, size_t(bw) * bh);
@@ -85,8 +96,9 @@ void TextRaster::DrawWith(TextFace* face, int scale, uint8_t* out, std::string_v
   const int lineHeight = face->LineHeight();
   int y = 3 * scale;
   for (std::string_view line : SplitTextLines(caption)) {
-    const int x = left + (right - left - face->LineWidth(line)) / 2;
-    face->DrawLine(line, x, y, out, bw, bh);
+    const std::u32string codePoints = wg::Cp1252ToCodePoints(line);
+    const int x = left + (right - left - face->LineWidth(codePoints)) / 2;
+    face->DrawLine(codePoints, x, y, out, bw, bh);
     y += lineHeight;
   }
 }
@@ -132,15 +144,15 @@ void TextRaster::FreeBuffers() {
 }
 
 bool TextRaster::Render(const TextParams& text, const ShadowParams& shadow,
-                        std::string_view caption, TextEngine& engine) {
+                        std::string_view caption, wg::TextEngine& engine) {
   FreeBuffers();
   textParams = ClampedTextParams(text);
   textShadow = ClampedShadow(shadow);
 
   // The face of the four-times layer also measures antialiased text; crisp text is measured
   // with the face that draws the final size.
-  const std::unique_ptr<TextFace> face4 = OpenTextFace(textParams, 4, engine);
-  const std::unique_ptr<TextFace> face1 =
+  const std::unique_ptr<wg::TextFace> face4 = OpenTextFace(textParams, 4, engine);
+  const std::unique_ptr<wg::TextFace> face1 =
       IsCrisp(textParams) ? OpenTextFace(textParams, 1, engine) : nullptr;
   const TextSize extent =
       ExtentForMode(textParams, IsCrisp(textParams) ? face1.get() : face4.get(), caption);

@@ -15,9 +15,14 @@
 #include <vector>
 
 #include "btnforge/model/button_params.h"
-#include "btnforge/model/text_engine.h"
+#include "common/text_engine.h"
 
 namespace btnforge {
+
+// The program's text engine: FreeType glyphs in black and white (the layer antialiases by
+// drawing at four times the size), bold and italic made up as fontconfig says. Created on
+// first use; user-interface thread only.
+wg::TextEngine& DefaultTextEngine();
 
 struct TextSize {
   int width = 0;
@@ -33,27 +38,28 @@ class TextRaster {
   // Rasterises `text` (the caption of the block, or a label) with the text group and the
   // text shadow. False when the buffers could not be allocated (show kOutOfMemoryMessage).
   bool Render(const TextParams& text, const ShadowParams& shadow, std::string_view caption,
-              TextEngine& engine = DefaultTextEngine());
+              wg::TextEngine& engine = DefaultTextEngine());
 
   // Width of the widest line and the sum of the line heights, in pixels, with the font at
   // `scale` times the point size; (1, 1) when no face can be used.
   static TextSize MeasureText(const TextParams& text, std::string_view caption,
-                              TextEngine& engine = DefaultTextEngine(), int scale = 1);
+                              wg::TextEngine& engine = DefaultTextEngine(), int scale = 1);
 
   // The text extent of the layer's mode: crisp at the point size, antialiased at four times
   // the point size with both results divided by 4 and rounded up.
   static TextSize MeasureForMode(const TextParams& text, std::string_view caption,
-                                 TextEngine& engine = DefaultTextEngine());
+                                 wg::TextEngine& engine = DefaultTextEngine());
 
   // The largest width and the largest height over the last rasterised caption and every
   // label of `labels` (0 x 0 before anything was rasterised).
-  TextSize MeasureLabels(const TextParams& text, TextEngine& engine = DefaultTextEngine()) const;
+  TextSize MeasureLabels(const TextParams& text,
+                         wg::TextEngine& engine = DefaultTextEngine()) const;
 
   // Draws all lines, each centred, from the top of the rectangle (3s, 3s)-(s*w - 3s, s*h - 3s),
   // white on black, into `out` (s*w x s*h bytes, cleared first); the font is the point size
   // times `scale`.
   void DrawTextToBuffer(const TextParams& text, int scale, uint8_t* out, std::string_view caption,
-                        TextEngine& engine = DefaultTextEngine()) const;
+                        wg::TextEngine& engine = DefaultTextEngine()) const;
 
   // text 1x := the 4 x 4 block sums of text 4x, shifted right by 4.
   void Downsample();
@@ -79,7 +85,7 @@ class TextRaster {
   std::function<bool()> failAllocation;
 
  private:
-  void DrawWith(TextFace* face, int scale, uint8_t* out, std::string_view caption) const;
+  void DrawWith(wg::TextFace* face, int scale, uint8_t* out, std::string_view caption) const;
 };
 
 }  // namespace btnforge

@@ -7,7 +7,7 @@
 
 #include "btnforge/model/blur_mask.h"
 #include "btnforge/model/fake_text_engine.h"
-#include "btnforge/model/freetype_text_engine.h"
+#include "common/freetype_text_engine.h"
 
 using namespace btnforge;
 
@@ -80,7 +80,7 @@ TEST(TextRaster, FontRequestCarriesFaceStyleAndClampedSize) {
   TextRaster layer;
   ASSERT_TRUE(layer.Render(Text(kCrisp, 1000, 3, "Liberation Serif"), Shadow(false), "x", engine));
   ASSERT_FALSE(engine.requests.empty());
-  for (const FontRequest& r : engine.requests) {
+  for (const wg::FontRequest& r : engine.requests) {
     EXPECT_EQ(r.face, "Liberation Serif");
     EXPECT_TRUE(r.bold);
     EXPECT_TRUE(r.italic);
@@ -207,7 +207,7 @@ TEST(TextRaster, OutOfMemoryLeavesTheLayerWithoutBuffers) {
 }
 
 TEST(TextRaster, RealFontSmoke) {
-  FreeTypeTextEngine engine;
+  wg::FreeTypeTextEngine engine;
   TextRaster layer;
   TextParams t = Text(kAntialiased, 12, 2, "Liberation Sans");
   ASSERT_TRUE(layer.Render(t, Shadow(true, 0.3f), "your text", engine));

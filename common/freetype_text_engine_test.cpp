@@ -1,10 +1,12 @@
-#include "btnforge/model/freetype_text_engine.h"
+#include "common/freetype_text_engine.h"
 
 #include <gtest/gtest.h>
 
-using namespace btnforge;
-
 #include <vector>
+
+#include "common/cp1252.h"
+
+using namespace wg;
 
 // Smoke tests with the fonts the install script brings (fonts-liberation, fonts-dejavu-core).
 
@@ -29,15 +31,15 @@ TEST(FreeTypeTextEngine, MeasuresAndDrawsWithTheSameFace) {
   ASSERT_NE(face, nullptr);
   // Windows metrics of the face at 13 px: ascent 12 + descent 3.
   EXPECT_EQ(face->LineHeight(), 15);
-  const int width = face->LineWidth("Hello");
+  const int width = face->LineWidth(U"Hello");
   EXPECT_GT(width, 20);
   EXPECT_LT(width, 45);
-  EXPECT_EQ(face->LineWidth(""), 0);
-  EXPECT_EQ(face->LineWidth("Hello Hello"), 2 * width + face->LineWidth(" "));
+  EXPECT_EQ(face->LineWidth(U""), 0);
+  EXPECT_EQ(face->LineWidth(U"Hello Hello"), 2 * width + face->LineWidth(U" "));
 
   const int w = width + 6, h = face->LineHeight() + 6;
   std::vector<uint8_t> mask(size_t(w) * h, 0);
-  face->DrawLine("Hello", 3, 3, mask.data(), w, h);
+  face->DrawLine(U"Hello", 3, 3, mask.data(), w, h);
   int ink = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -51,8 +53,8 @@ TEST(FreeTypeTextEngine, MeasuresAndDrawsWithTheSameFace) {
   EXPECT_GT(ink, 40);
 
   // Drawing partly outside the mask clips instead of writing past it.
-  face->DrawLine("Hello", -10, -8, mask.data(), w, h);
-  face->DrawLine("Hello", w - 4, h - 4, mask.data(), w, h);
+  face->DrawLine(U"Hello", -10, -8, mask.data(), w, h);
+  face->DrawLine(U"Hello", w - 4, h - 4, mask.data(), w, h);
 }
 
 TEST(FreeTypeTextEngine, BoldIsWiderAndWindows1252BytesHaveGlyphs) {
@@ -60,10 +62,27 @@ TEST(FreeTypeTextEngine, BoldIsWiderAndWindows1252BytesHaveGlyphs) {
   auto regular = engine.OpenFace(FontRequestForStyle("DejaVu Sans", 0, 40));
   auto bold = engine.OpenFace(FontRequestForStyle("DejaVu Sans", 2, 40));
   ASSERT_TRUE(regular && bold);
-  EXPECT_GT(bold->LineWidth("Button"), regular->LineWidth("Button"));
+  EXPECT_GT(bold->LineWidth(U"Button"), regular->LineWidth(U"Button"));
 
   // The euro sign (0x80) and e acute (0xE9) come from the face, not as missing-glyph boxes.
-  const int euro = regular->LineWidth("\x80"), eacute = regular->LineWidth("\xE9");
+  const int euro = regular->LineWidth(Cp1252ToCodePoints("\x80"));
+  const int eacute = regular->LineWidth(Cp1252ToCodePoints("\xE9"));
   EXPECT_GT(euro, 0);
-  EXPECT_EQ(eacute, regular->LineWidth("e"));
+  EXPECT_EQ(eacute, regular->LineWidth(U"e"));
+}
+
+TEST(FreeTypeTextEngine, GreyscaleGlyphsKeepTheirEdgeCoverage) {
+  FreeTypeTextEngine engine(GlyphOptions{true, SyntheticStyle::kMatchedStyle});
+  auto face = engine.OpenFace(FontRequestForStyle("Liberation Sans", 0, 52));
+  ASSERT_NE(face, nullptr);
+  const int w = face->LineWidth(U"Soft"), h = face->LineHeight();
+  std::vector<uint8_t> mask(size_t(w) * h, 0);
+  face->DrawLine(U"Soft", 0, 0, mask.data(), w, h);
+  int full = 0, partial = 0;
+  for (uint8_t v : mask) {
+    full += v == 255;
+    partial += v > 0 && v < 255;
+  }
+  EXPECT_GT(full, 100);
+  EXPECT_GT(partial, 20);
 }

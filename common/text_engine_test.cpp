@@ -1,8 +1,8 @@
-#include "btnforge/model/text_engine.h"
+#include "common/text_engine.h"
 
 #include <gtest/gtest.h>
 
-using namespace btnforge;
+using namespace wg;
 
 TEST(TextEngine, PointSizesBecomePixelsAt96Dpi) {
   struct Case {

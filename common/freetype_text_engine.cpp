@@ -1,4 +1,4 @@
-#include "btnforge/model/freetype_text_engine.h"
+#include "common/freetype_text_engine.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -10,16 +10,18 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "common/cp1252.h"
 
-namespace btnforge {
+namespace wg {
 
 struct FreeTypeTextEngine::Match {
   std::string file;
   int index = 0;
   bool embolden = false;
-  bool slanted = false;
+  bool slanted = false;  // by the matrix (SyntheticStyle::kFontconfig)
+  bool oblique = false;  // by FreeType's oblique (SyntheticStyle::kMatchedStyle)
   FT_Matrix matrix{0x10000, 0, 0, 0x10000};
 };
 
@@ -33,7 +35,7 @@ struct FreeTypeTextEngine::Library {
 struct FreeTypeTextEngine::LoadedFace {
   std::shared_ptr<Library> library;  // outlives the face
   FT_Face face = nullptr;
-  bool symbol = false;  // only a symbol character map: bytes map to U+F000 + byte
+  bool symbol = false;  // only a symbol character map: Windows-1252 bytes map to U+F000 + byte
   ~LoadedFace() {
     if (face) FT_Done_Face(face);
   }
@@ -41,15 +43,19 @@ struct FreeTypeTextEngine::LoadedFace {
 
 namespace {
 
-constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP;
-
 int Round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
 
 class FreeTypeFace : public TextFace {
  public:
   FreeTypeFace(std::shared_ptr<void> keep, FT_Face face, FT_Size size, bool symbol,
-               bool embolden, const FT_Matrix* matrix)
-      : keep_(std::move(keep)), face_(face), size_(size), symbol_(symbol), embolden_(embolden) {
+               bool greyscale, bool embolden, bool oblique, const FT_Matrix* matrix)
+      : keep_(std::move(keep)),
+        face_(face),
+        size_(size),
+        symbol_(symbol),
+        greyscale_(greyscale),
+        embolden_(embolden),
+        oblique_(oblique) {
     if (matrix) {
       matrix_ = *matrix;
       hasMatrix_ = true;
@@ -73,26 +79,25 @@ class FreeTypeFace : public TextFace {
 
   int LineHeight() override { return ascent_ + descent_; }
 
-  int LineWidth(std::string_view line) override {
+  int LineWidth(std::u32string_view line) override {
     int width = 0;
-    for (char c : line) width += Advance(static_cast<unsigned char>(c));
+    for (char32_t cp : line) width += Advance(cp);
     return width;
   }
 
-  void DrawLine(std::string_view line, int x, int y, uint8_t* mask, int width,
+  void DrawLine(std::u32string_view line, int x, int y, uint8_t* mask, int width,
                 int height) override {
     Activate();
     const int baseline = y + ascent_;
     int pen = x;
-    for (char c : line) {
-      const unsigned char byte = static_cast<unsigned char>(c);
-      if (!LoadGlyph(byte)) {
+    for (char32_t cp : line) {
+      if (!LoadGlyph(cp)) {
         continue;
       }
       FT_GlyphSlot slot = face_->glyph;
       const int advance = Round26_6(slot->advance.x);
-      advances_[byte] = advance;
-      if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) == 0) {
+      CachedAdvance(cp) = advance;
+      if (FT_Render_Glyph(slot, greyscale_ ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) == 0) {
         Blit(slot->bitmap, pen + slot->bitmap_left, baseline - slot->bitmap_top, mask, width,
              height);
       }
@@ -106,24 +111,42 @@ class FreeTypeFace : public TextFace {
     FT_Set_Transform(face_, hasMatrix_ ? &matrix_ : nullptr, nullptr);
   }
 
-  bool LoadGlyph(unsigned char byte) {
-    const FT_ULong cp = symbol_ ? 0xF000 + byte : wg::Cp1252ToCodePoint(byte);
-    const FT_UInt index = FT_Get_Char_Index(face_, cp);
-    if (FT_Load_Glyph(face_, index, kLoadFlags) != 0) return false;
+  // The character code of a code point in the face's character map. Symbol faces are indexed
+  // by the Windows-1252 byte of the character at U+F000 + byte.
+  FT_ULong CharCode(char32_t cp) const {
+    if (!symbol_) return cp;
+    const int byte = UnicodeToCp1252(cp);
+    return byte < 0 ? cp : 0xF000 + static_cast<FT_ULong>(byte);
+  }
+
+  bool LoadGlyph(char32_t cp) {
+    const FT_UInt index = FT_Get_Char_Index(face_, CharCode(cp));
+    const FT_Int32 flags =
+        (greyscale_ ? FT_LOAD_DEFAULT : FT_LOAD_TARGET_MONO) | FT_LOAD_NO_BITMAP;
+    if (FT_Load_Glyph(face_, index, flags) != 0) return false;
     if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
+    if (oblique_) FT_GlyphSlot_Oblique(face_->glyph);
     return true;
   }
 
-  int Advance(unsigned char byte) {
-    if (advances_[byte] < 0) {
-      Activate();
-      advances_[byte] = LoadGlyph(byte) ? Round26_6(face_->glyph->advance.x) : 0;
-    }
-    return advances_[byte];
+  int& CachedAdvance(char32_t cp) {
+    if (cp < advances_.size()) return advances_[cp];
+    return otherAdvances_.try_emplace(cp, -1).first->second;
   }
 
-  static void Blit(const FT_Bitmap& bm, int left, int top, uint8_t* mask, int width,
-                   int height) {
+  int Advance(char32_t cp) {
+    int& advance = CachedAdvance(cp);
+    if (advance < 0) {
+      Activate();
+      advance = LoadGlyph(cp) ? Round26_6(face_->glyph->advance.x) : 0;
+    }
+    return advance;
+  }
+
+  // Black-and-white bitmaps cover 255 where set; greyscale ones are taken as they are, or
+  // as 255 from half coverage up when the engine draws in black and white.
+  void Blit(const FT_Bitmap& bm, int left, int top, uint8_t* mask, int width,
+            int height) const {
     if (bm.pixel_mode != FT_PIXEL_MODE_MONO && bm.pixel_mode != FT_PIXEL_MODE_GRAY) return;
     const int rows = static_cast<int>(bm.rows), cols = static_cast<int>(bm.width);
     const int pitch = bm.pitch < 0 ? -bm.pitch : bm.pitch;
@@ -134,9 +157,12 @@ class FreeTypeFace : public TextFace {
       uint8_t* dst = mask + size_t(y) * width;
       const int c0 = std::max(0, -left), c1 = std::min(cols, width - left);
       for (int c = c0; c < c1; ++c) {
-        const bool on = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (src[c >> 3] & (0x80 >> (c & 7)))
-                                                            : src[c] >= 128;
-        if (on) dst[left + c] = 255;
+        uint8_t v;
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
+          v = (src[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
+        else
+          v = greyscale_ ? src[c] : src[c] >= 128 ? 255 : 0;
+        dst[left + c] = std::max(dst[left + c], v);
       }
     }
   }
@@ -145,17 +171,21 @@ class FreeTypeFace : public TextFace {
   FT_Face face_;
   FT_Size size_;
   bool symbol_;
+  bool greyscale_;
   bool embolden_;
+  bool oblique_;
   bool hasMatrix_ = false;
   FT_Matrix matrix_{};
   int ascent_ = 0;
   int descent_ = 0;
-  std::array<int, 256> advances_;
+  std::array<int, 256> advances_;  // -1 until known
+  std::unordered_map<char32_t, int> otherAdvances_;
 };
 
 }  // namespace
 
-FreeTypeTextEngine::FreeTypeTextEngine() : library_(std::make_shared<Library>()) {
+FreeTypeTextEngine::FreeTypeTextEngine(GlyphOptions options)
+    : options_(options), library_(std::make_shared<Library>()) {
   if (FT_Init_FreeType(&library_->lib) != 0) library_->lib = nullptr;
 }
 
@@ -170,8 +200,8 @@ const std::optional<FreeTypeTextEngine::Match>& FreeTypeTextEngine::FindMatch(
   std::optional<Match> found;
   if (FcPattern* pattern = FcPatternCreate()) {
     if (!request.face.empty()) {
-      const std::string family = wg::Cp1252ToUtf8(request.face);
-      FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+      FcPatternAddString(pattern, FC_FAMILY,
+                         reinterpret_cast<const FcChar8*>(request.face.c_str()));
     }
     FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -186,11 +216,20 @@ const std::optional<FreeTypeTextEngine::Match>& FreeTypeTextEngine::FindMatch(
         m.file = reinterpret_cast<const char*>(file);
         int index = 0;
         if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) m.index = index;
+        if (options_.synthetic == SyntheticStyle::kMatchedStyle) {
+          int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+          FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+          FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+          m.embolden = request.bold && weight < FC_WEIGHT_DEMIBOLD;
+          m.oblique = request.italic && slant == FC_SLANT_ROMAN;
+        }
         FcBool embolden = FcFalse;
-        if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
+        if (options_.synthetic == SyntheticStyle::kFontconfig &&
+            FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
           m.embolden = embolden == FcTrue;
         FcMatrix* fm = nullptr;
-        if (FcPatternGetMatrix(font, FC_MATRIX, 0, &fm) == FcResultMatch && fm) {
+        if (options_.synthetic == SyntheticStyle::kFontconfig &&
+            FcPatternGetMatrix(font, FC_MATRIX, 0, &fm) == FcResultMatch && fm) {
           m.matrix = FT_Matrix{static_cast<FT_Fixed>(fm->xx * 0x10000),
                                static_cast<FT_Fixed>(fm->xy * 0x10000),
                                static_cast<FT_Fixed>(fm->yx * 0x10000),
@@ -239,7 +278,8 @@ std::unique_ptr<TextFace> FreeTypeTextEngine::OpenFace(const FontRequest& reques
     return nullptr;
   }
   return std::make_unique<FreeTypeFace>(loaded, loaded->face, size, loaded->symbol,
-                                        match->embolden, match->slanted ? &match->matrix : nullptr);
+                                        options_.greyscale, match->embolden, match->oblique,
+                                        match->slanted ? &match->matrix : nullptr);
 }
 
 std::string FreeTypeTextEngine::MatchedFile(const FontRequest& request) {
@@ -247,9 +287,4 @@ std::string FreeTypeTextEngine::MatchedFile(const FontRequest& request) {
   return match ? match->file : std::string();
 }
 
-TextEngine& DefaultTextEngine() {
-  static FreeTypeTextEngine engine;
-  return engine;
-}
-
-}  // namespace btnforge
+}  // namespace wg

@@ -1,8 +1,8 @@
-#include "btnforge/model/text_engine.h"
+#include "common/text_engine.h"
 
 #include <algorithm>
 
-namespace btnforge {
+namespace wg {
 
 int PixelSizeForPoints(int pointSize) {
   // The logical height in tenths of a point, scaled to the screen with rounding.
@@ -22,4 +22,4 @@ FontRequest FontRequestForStyle(std::string_view face, int32_t style, int pixelS
   return r;
 }
 
-}  // namespace btnforge
+}  // namespace wg
