@@ -30,6 +30,21 @@ TEST(ButtonRenderer, RectangleEdgeCoverage) {
   }
 }
 
+TEST(ButtonRenderer, RectangleSupersampledEdgeCoverage) {
+  // The draft picture is the supersampled one: left column and top row 158 (0.62345 of 255),
+  // their corner 98, the right column and bottom row whole.
+  ButtonRenderer r;
+  ASSERT_TRUE(r.Render(ReliefBlock(1, 10, 5), true, false, false));
+  const RenderImage& img = r.Front();
+  ASSERT_EQ(img.w, 40);
+  ASSERT_EQ(img.h, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const int expected = x == 0 && y == 0 ? 98 : (x == 0 || y == 0) ? 158 : 255;
+      ASSERT_EQ(img.coverage[y * 40 + x], expected) << x << "," << y;
+    }
+}
+
 TEST(ButtonRenderer, DraftKeepsTheFourTimesPictureWithTheSameMargin) {
   ButtonRenderer r;
   ButtonParams p = ReliefBlock(2, 40, 15);

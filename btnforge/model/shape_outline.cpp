@@ -6,17 +6,17 @@ namespace btnforge {
 
 namespace {
 
-struct NodeSpec {
+struct NodeEntry {
   float x, y, inX, inY, outX, outY;
 };
 
 // A node whose in- and out-tangent are the same.
-NodeSpec Smooth(float x, float y, float tx, float ty) { return {x, y, tx, ty, tx, ty}; }
-NodeSpec Turn(float x, float y, float inX, float inY, float outX, float outY) {
+NodeEntry Smooth(float x, float y, float tx, float ty) { return {x, y, tx, ty, tx, ty}; }
+NodeEntry Turn(float x, float y, float inX, float inY, float outX, float outY) {
   return {x, y, inX, inY, outX, outY};
 }
 
-std::vector<NodeSpec> NodeTable(int type, float W, float H) {
+std::vector<NodeEntry> NodeTable(int type, float W, float H) {
   const float R = std::fmin(0.45f * W, 0.45f * H);
   const float r = std::fmin(0.25f * W, 0.25f * H);
   const float halfW = W * 0.5f, halfH = H * 0.5f;
@@ -128,20 +128,20 @@ std::optional<float> SolveCubic(float a3f, float a2f, float a1f, float a0f) {
   return accept(m * std::cos((theta - twoPi) * third) - aThird);
 }
 
-void ShapeOutline::Build(const ShapeSpec& spec, int width, int height) {
+void ShapeOutline::Build(const ShapeStyle& style, int width, int height) {
   width_ = width;
   height_ = height;
   const float W = static_cast<float>(width), H = static_cast<float>(height);
-  std::vector<NodeSpec> table = NodeTable(spec.type, W, H);
+  std::vector<NodeEntry> table = NodeTable(style.type, W, H);
   nodes_.assign(table.size(), OutlineNode{});
   for (size_t i = 0; i < table.size(); ++i) {
-    NodeSpec s = table[i];
-    if (spec.mirrorV) {
+    NodeEntry s = table[i];
+    if (style.mirrorV) {
       s.y = H - s.y;
       s.inY = -s.inY;
       s.outY = -s.outY;
     }
-    if (spec.mirrorH) {
+    if (style.mirrorH) {
       s.x = W - s.x;
       s.inX = -s.inX;
       s.outX = -s.outX;
@@ -163,7 +163,7 @@ void ShapeOutline::Build(const ShapeSpec& spec, int width, int height) {
     n.outY = s.outY;
   }
 
-  const float F = static_cast<float>(100 - spec.sharpness) * 0.01f;
+  const float F = static_cast<float>(100 - style.sharpness) * 0.01f;
   const float G = 1.0f - F;
   const size_t count = nodes_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -16,7 +16,7 @@ struct OutlineNode {
 };
 
 // The shape group's values that the outline depends on.
-struct ShapeSpec {
+struct ShapeStyle {
   int type = 0;  // 0..10; other values give the ellipse
   bool mirrorH = false;
   bool mirrorV = false;
@@ -38,7 +38,7 @@ class ShapeOutline {
   static constexpr int kShapeTypes = 11;
 
   // Builds the outline for a width x height box (sizes in pixels of the picture being built).
-  void Build(const ShapeSpec& spec, int width, int height);
+  void Build(const ShapeStyle& style, int width, int height);
 
   const std::vector<OutlineNode>& Nodes() const { return nodes_; }
   int Width() const { return width_; }

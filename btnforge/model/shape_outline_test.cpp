@@ -10,7 +10,7 @@ namespace {
 
 ShapeSpans Spans(int type, int w, int h, int sharpness = 0, bool mirrorH = false, bool mirrorV = false) {
   ShapeSpans s;
-  s.Build(ShapeSpec{type, mirrorH, mirrorV, sharpness}, w, h);
+  s.Build(ShapeStyle{type, mirrorH, mirrorV, sharpness}, w, h);
   return s;
 }
 

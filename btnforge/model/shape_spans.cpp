@@ -4,16 +4,16 @@
 
 namespace btnforge {
 
-ShapeSpec ShapeSpecOf(const ButtonParams& block) {
-  return ShapeSpec{block.shapeType, block.mirrorH != 0, block.mirrorV != 0, block.sharpness};
+ShapeStyle ShapeOf(const ButtonParams& block) {
+  return ShapeStyle{block.shapeType, block.mirrorH != 0, block.mirrorV != 0, block.sharpness};
 }
 
-void ShapeSpans::Build(const ButtonParams& block) { Build(ShapeSpecOf(block), block.width, block.height); }
+void ShapeSpans::Build(const ButtonParams& block) { Build(ShapeOf(block), block.width, block.height); }
 
-void ShapeSpans::Build(const ShapeSpec& spec, int width, int height) {
+void ShapeSpans::Build(const ShapeStyle& style, int width, int height) {
   width_ = width > 0 ? width : 0;
   height_ = height > 0 ? height : 0;
-  outline_.Build(spec, width_, height_);
+  outline_.Build(style, width_, height_);
   rows_.resize(static_cast<size_t>(height_));
   columns_.resize(static_cast<size_t>(width_));
   // Each line costs a few cubic solutions; a slice of 512 lines is worth a thread.

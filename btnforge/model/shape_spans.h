@@ -9,11 +9,11 @@
 namespace btnforge {
 
 // The shape group of a block.
-ShapeSpec ShapeSpecOf(const ButtonParams& block);
+ShapeStyle ShapeOf(const ButtonParams& block);
 
 class ShapeSpans {
  public:
-  void Build(const ShapeSpec& spec, int width, int height);
+  void Build(const ShapeStyle& style, int width, int height);
   // For the block's shape group, width and height (the supersampled size while rendering).
   void Build(const ButtonParams& block);
 
