@@ -9,6 +9,7 @@
 using namespace btnforge;
 
 TEST(ParallelFor, CoversEveryLineOnceWhateverTheSplit) {
+  const int saved = ParallelWorkers();
   for (int workers : {1, 3, 8}) {
     SetParallelWorkers(workers);
     for (int count : {0, 1, 7, 100, 1001}) {
@@ -21,10 +22,11 @@ TEST(ParallelFor, CoversEveryLineOnceWhateverTheSplit) {
       }
     }
   }
-  SetParallelWorkers(8);
+  SetParallelWorkers(saved);
 }
 
 TEST(ParallelFor, AFailureInASliceReachesTheCaller) {
+  const int saved = ParallelWorkers();
   SetParallelWorkers(4);
   EXPECT_THROW(ParallelFor(400, 10, [](int b, int) {
                  if (b > 0) throw std::bad_alloc();
@@ -34,5 +36,5 @@ TEST(ParallelFor, AFailureInASliceReachesTheCaller) {
   std::atomic<int> sum{0};
   ParallelFor(400, 10, [&](int b, int e) { sum += e - b; });
   EXPECT_EQ(sum.load(), 400);
-  SetParallelWorkers(8);
+  SetParallelWorkers(saved);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "btnforge/model/button_renderer.h"
+#include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/random15.h"
 #include "btnforge/model/test_blocks.h"
 
@@ -101,4 +102,25 @@ TEST(RenderGolden, ChecksumsHold) {
     std::snprintf(hex, sizeof hex, "0x%016llX", static_cast<unsigned long long>(sum));
     EXPECT_EQ(sum, expected[i]) << cases[i].name << ": " << hex;
   }
+}
+
+TEST(RenderGolden, ThreadsDoNotChangeThePixelsOrTheDraws) {
+  ButtonParams p = Textured(Split(ReliefBlock(2, 300, 80)), 3, 1, 4);
+  p.bevelTop = p.bevelBottom = 1;
+  std::vector<uint64_t> sums;
+  std::vector<uint32_t> states;
+  const int saved = ParallelWorkers();
+  for (int workers : {1, 3, 8}) {
+    SetParallelWorkers(workers);
+    ProcessRandom().Reset();
+    ButtonRenderer r;
+    ASSERT_TRUE(r.Render(p, false, true, false));
+    sums.push_back(Checksum(r.Front()));
+    states.push_back(ProcessRandom().State());
+  }
+  SetParallelWorkers(saved);
+  EXPECT_EQ(sums[0], sums[1]);
+  EXPECT_EQ(sums[0], sums[2]);
+  EXPECT_EQ(states[0], states[1]);
+  EXPECT_EQ(states[0], states[2]);
 }

@@ -1,5 +1,7 @@
 #include "btnforge/model/shape_spans.h"
 
+#include "btnforge/model/parallel_rows.h"
+
 namespace btnforge {
 
 ShapeSpec ShapeSpecOf(const ButtonParams& block) {
@@ -14,8 +16,13 @@ void ShapeSpans::Build(const ShapeSpec& spec, int width, int height) {
   outline_.Build(spec, width_, height_);
   rows_.resize(static_cast<size_t>(height_));
   columns_.resize(static_cast<size_t>(width_));
-  for (int y = 0; y < height_; ++y) rows_[static_cast<size_t>(y)] = outline_.RowSpan(y);
-  for (int x = 0; x < width_; ++x) columns_[static_cast<size_t>(x)] = outline_.ColumnSpan(x);
+  // Each line costs a few cubic solutions; a slice of 512 lines is worth a thread.
+  ParallelFor(height_, 512, [&](int begin, int end) {
+    for (int y = begin; y < end; ++y) rows_[static_cast<size_t>(y)] = outline_.RowSpan(y);
+  });
+  ParallelFor(width_, 512, [&](int begin, int end) {
+    for (int x = begin; x < end; ++x) columns_[static_cast<size_t>(x)] = outline_.ColumnSpan(x);
+  });
 }
 
 }  // namespace btnforge

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "btnforge/model/parallel_rows.h"
+
 namespace btnforge {
 
 TextureImage::TextureImage() : texels_(1, 0) { SetMaps(BuiltInTextureMaps()); }
@@ -45,12 +47,16 @@ bool TextureImage::Blend(const ButtonParams& block, std::span<wg::PackedPixel> c
   double o = std::trunc(static_cast<double>(block.textureOpacity) * 255.0);
   o = std::isnan(o) ? 0.0 : std::clamp(o, 0.0, 255.0);
   const uint32_t O = static_cast<uint32_t>(o);
-  for (size_t i = 0; i < colour.size(); ++i) {
-    const uint32_t c = colour[i], T = texels_[i];
-    colour[i] = wg::PackRgbBytes(BlendTexelChannel(mode, (c >> 16) & 0xFF, T, O),
-                                 BlendTexelChannel(mode, (c >> 8) & 0xFF, T, O),
-                                 BlendTexelChannel(mode, c & 0xFF, T, O));
-  }
+  const int rows = height_;
+  const size_t width = static_cast<size_t>(width_);
+  ParallelFor(rows, LinesPerSlice(width_), [&](int begin, int end) {
+    for (size_t i = static_cast<size_t>(begin) * width; i < static_cast<size_t>(end) * width; ++i) {
+      const uint32_t c = colour[i], T = texels_[i];
+      colour[i] = wg::PackRgbBytes(BlendTexelChannel(mode, (c >> 16) & 0xFF, T, O),
+                                   BlendTexelChannel(mode, (c >> 8) & 0xFF, T, O),
+                                   BlendTexelChannel(mode, c & 0xFF, T, O));
+    }
+  });
   return true;
 }
 
