@@ -20,8 +20,7 @@ struct FreeTypeTextEngine::Match {
   std::string file;
   int index = 0;
   bool embolden = false;
-  bool slanted = false;  // by the matrix (SyntheticStyle::kFontconfig)
-  bool oblique = false;  // by FreeType's oblique (SyntheticStyle::kMatchedStyle)
+  bool slanted = false;  // fontconfig's slant matrix applies
   FT_Matrix matrix{0x10000, 0, 0, 0x10000};
 };
 
@@ -48,14 +47,13 @@ int Round26_6(FT_Pos v) { return static_cast<int>((v + 32) >> 6); }
 class FreeTypeFace : public TextFace {
  public:
   FreeTypeFace(std::shared_ptr<void> keep, FT_Face face, FT_Size size, bool symbol,
-               bool greyscale, bool embolden, bool oblique, const FT_Matrix* matrix)
+               bool greyscale, bool embolden, const FT_Matrix* matrix)
       : keep_(std::move(keep)),
         face_(face),
         size_(size),
         symbol_(symbol),
         greyscale_(greyscale),
-        embolden_(embolden),
-        oblique_(oblique) {
+        embolden_(embolden) {
     if (matrix) {
       matrix_ = *matrix;
       hasMatrix_ = true;
@@ -125,7 +123,6 @@ class FreeTypeFace : public TextFace {
         (greyscale_ ? FT_LOAD_DEFAULT : FT_LOAD_TARGET_MONO) | FT_LOAD_NO_BITMAP;
     if (FT_Load_Glyph(face_, index, flags) != 0) return false;
     if (embolden_) FT_GlyphSlot_Embolden(face_->glyph);
-    if (oblique_) FT_GlyphSlot_Oblique(face_->glyph);
     return true;
   }
 
@@ -173,7 +170,6 @@ class FreeTypeFace : public TextFace {
   bool symbol_;
   bool greyscale_;
   bool embolden_;
-  bool oblique_;
   bool hasMatrix_ = false;
   FT_Matrix matrix_{};
   int ascent_ = 0;
@@ -216,20 +212,11 @@ const std::optional<FreeTypeTextEngine::Match>& FreeTypeTextEngine::FindMatch(
         m.file = reinterpret_cast<const char*>(file);
         int index = 0;
         if (FcPatternGetInteger(font, FC_INDEX, 0, &index) == FcResultMatch) m.index = index;
-        if (options_.synthetic == SyntheticStyle::kMatchedStyle) {
-          int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
-          FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-          FcPatternGetInteger(font, FC_SLANT, 0, &slant);
-          m.embolden = request.bold && weight < FC_WEIGHT_DEMIBOLD;
-          m.oblique = request.italic && slant == FC_SLANT_ROMAN;
-        }
         FcBool embolden = FcFalse;
-        if (options_.synthetic == SyntheticStyle::kFontconfig &&
-            FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
+        if (FcPatternGetBool(font, FC_EMBOLDEN, 0, &embolden) == FcResultMatch)
           m.embolden = embolden == FcTrue;
         FcMatrix* fm = nullptr;
-        if (options_.synthetic == SyntheticStyle::kFontconfig &&
-            FcPatternGetMatrix(font, FC_MATRIX, 0, &fm) == FcResultMatch && fm) {
+        if (FcPatternGetMatrix(font, FC_MATRIX, 0, &fm) == FcResultMatch && fm) {
           m.matrix = FT_Matrix{static_cast<FT_Fixed>(fm->xx * 0x10000),
                                static_cast<FT_Fixed>(fm->xy * 0x10000),
                                static_cast<FT_Fixed>(fm->yx * 0x10000),
@@ -278,7 +265,7 @@ std::unique_ptr<TextFace> FreeTypeTextEngine::OpenFace(const FontRequest& reques
     return nullptr;
   }
   return std::make_unique<FreeTypeFace>(loaded, loaded->face, size, loaded->symbol,
-                                        options_.greyscale, match->embolden, match->oblique,
+                                        options_.greyscale, match->embolden,
                                         match->slanted ? &match->matrix : nullptr);
 }
 

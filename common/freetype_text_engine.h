@@ -1,7 +1,7 @@
 #pragma once
 // The text engine of both programs: fontconfig finds the face for a family name with the
-// requested weight and slant (falling back as its configuration says), FreeType draws it.
-// How glyphs are drawn and how missing bold and italic faces are made up is chosen per
+// requested weight and slant (falling back as its configuration says, and making up bold and
+// slant where its match asks for them), FreeType draws it. How glyphs are drawn is chosen per
 // engine (GlyphOptions). Faces are cached for the life of the engine; an engine is used by
 // one thread at a time.
 
@@ -14,21 +14,10 @@
 
 namespace wg {
 
-// How bold and italic are made up when the matched face lacks them.
-enum class SyntheticStyle {
-  // As fontconfig's match says: its embolden flag, and its slant matrix applied as a transform.
-  kFontconfig,
-  // Emboldened when bold is asked and the matched face is lighter than demibold; FreeType's
-  // oblique when italic is asked and the matched face is upright (both as fontconfig reports
-  // the match).
-  kMatchedStyle,
-};
-
 struct GlyphOptions {
   // False: glyphs hinted for and drawn in black and white (coverage 0 or 255), for callers
   // that antialias by drawing at a larger size. True: normal hinting, greyscale coverage.
   bool greyscale = false;
-  SyntheticStyle synthetic = SyntheticStyle::kFontconfig;
 };
 
 class FreeTypeTextEngine : public TextEngine {

@@ -72,7 +72,7 @@ TEST(FreeTypeTextEngine, BoldIsWiderAndWindows1252BytesHaveGlyphs) {
 }
 
 TEST(FreeTypeTextEngine, GreyscaleGlyphsKeepTheirEdgeCoverage) {
-  FreeTypeTextEngine engine(GlyphOptions{true, SyntheticStyle::kMatchedStyle});
+  FreeTypeTextEngine engine(GlyphOptions{true});
   auto face = engine.OpenFace(FontRequestForStyle("Liberation Sans", 0, 52));
   ASSERT_NE(face, nullptr);
   const int w = face->LineWidth(U"Soft"), h = face->LineHeight();

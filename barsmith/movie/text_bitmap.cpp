@@ -12,13 +12,12 @@ namespace barsmith {
 
 namespace {
 
-// Captions are drawn in greyscale with the styles the matched face has; the engine is shared
-// by every caller, one at a time.
+// Captions are drawn in greyscale; bold and italic that a family lacks are made up as
+// fontconfig says. The engine is shared by every caller, one at a time.
 std::mutex engineMutex;
 
 wg::TextEngine& CaptionEngine() {
-  static wg::FreeTypeTextEngine engine(
-      wg::GlyphOptions{true, wg::SyntheticStyle::kMatchedStyle});
+  static wg::FreeTypeTextEngine engine(wg::GlyphOptions{true});
   return engine;
 }
 
