@@ -73,6 +73,29 @@ bool HasAvx2() {
 }
 #endif
 
+// Bytes to 16-bit values.
+void WidenScalar(const uint8_t* in, uint16_t* out, int from, int width) {
+  for (int x = from; x < width; ++x) out[x] = in[x];
+}
+
+#ifdef BTNFORGE_BLUR_AVX2
+__attribute__((target("avx2"))) void WidenAvx2(const uint8_t* in, uint16_t* out, int width) {
+  int x = 0;
+  for (; x + 16 <= width; x += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_cvtepu8_epi16(bytes));
+  }
+  WidenScalar(in, out, x, width);
+}
+#endif
+
+void Widen(const uint8_t* in, uint16_t* out, int width) {
+#ifdef BTNFORGE_BLUR_AVX2
+  if (HasAvx2()) return WidenAvx2(in, out, width);
+#endif
+  WidenScalar(in, out, 0, width);
+}
+
 void RowSums(const uint16_t* padded, uint16_t* out, int width) {
 #ifdef BTNFORGE_BLUR_AVX2
   if (HasAvx2()) return RowSumsAvx2(padded, out, width);
@@ -98,7 +121,7 @@ void BlurBand(const uint8_t* src, uint8_t* dst, int width, int height, int begin
   auto slot = [&](int y) { return ring.data() + static_cast<size_t>(y % 5) * w; };
   auto sumRow = [&](int y) {
     const uint8_t* row = src + static_cast<size_t>(y) * w;
-    for (size_t x = 0; x < w; ++x) padded[x + 2] = row[x];
+    Widen(row, padded.data() + 2, width);
     RowSums(padded.data(), slot(y), width);
   };
   auto rowOrZero = [&](int y) -> const uint16_t* { return (y < 0 || y >= height) ? zero : slot(y); };

@@ -52,10 +52,9 @@ bool ButtonRenderer::RunPipeline() {
       ScaleSize(true);
       if (!BuildGeometry()) return false;
       RenderImage& image = *back_;
-      if (!draft) {
-        image.colour = std::move(superColour_);
-        image.coverage = std::move(superCoverage_);
-      }
+      // Reuse the big buffers of an earlier render.
+      image.colour = std::move(superColour_);
+      image.coverage = std::move(superCoverage_);
       if (Fails("setup") || !image.Setup(working, draft, textMargins)) return false;
       if (!image.Shade(working, heights_, 1.0f / kFactor, lowColour)) return false;
       if (!image.BuildCoverage(working, heights_, spans_)) return false;
@@ -85,6 +84,9 @@ bool ButtonRenderer::RunPipeline() {
   // The picture's copy of the block carries the block's own size, not the supersampled one.
   back_->params.width = savedWidth;
   back_->params.height = savedHeight;
+  // The front picture is replaced; its buffers serve the next render when none are kept yet.
+  if (superColour_.empty()) superColour_ = std::move(front_->colour);
+  if (superCoverage_.empty()) superCoverage_ = std::move(front_->coverage);
   front_->FreeBuffers();
   SwapImages();
   shown = 0;

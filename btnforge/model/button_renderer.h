@@ -57,7 +57,8 @@ class ButtonRenderer {
   ShapeSpans spans_;
   HeightField heights_;
   TextureImage texture_;
-  // The supersampled colour and coverage of the last reduced render, reused by the next.
+  // Large colour and coverage buffers kept for the next render (the supersampled ones of the
+  // last reduced render, or the last replaced draft picture's).
   std::vector<wg::PackedPixel> superColour_;
   std::vector<uint8_t> superCoverage_;
 };

@@ -50,11 +50,20 @@ bool TextureImage::Blend(const ButtonParams& block, std::span<wg::PackedPixel> c
   const int rows = height_;
   const size_t width = static_cast<size_t>(width_);
   ParallelFor(rows, LinesPerSlice(width_), [&](int begin, int end) {
-    for (size_t i = static_cast<size_t>(begin) * width; i < static_cast<size_t>(end) * width; ++i) {
-      const uint32_t c = colour[i], T = texels_[i];
-      colour[i] = wg::PackRgbBytes(BlendTexelChannel(mode, (c >> 16) & 0xFF, T, O),
-                                   BlendTexelChannel(mode, (c >> 8) & 0xFF, T, O),
-                                   BlendTexelChannel(mode, c & 0xFF, T, O));
+    const size_t from = static_cast<size_t>(begin) * width, to = static_cast<size_t>(end) * width;
+    // One loop per mode, so the mode is not tested for every channel.
+    auto blendAll = [&](auto channel) {
+      for (size_t i = from; i < to; ++i) {
+        const uint32_t c = colour[i], T = texels_[i];
+        colour[i] = wg::PackRgbBytes(channel((c >> 16) & 0xFF, T), channel((c >> 8) & 0xFF, T), channel(c & 0xFF, T));
+      }
+    };
+    switch (mode) {
+      case 1: blendAll([O](uint32_t ch, uint32_t T) { return BlendTexelChannel(1, ch, T, O); }); break;
+      case 2: blendAll([O](uint32_t ch, uint32_t T) { return BlendTexelChannel(2, ch, T, O); }); break;
+      case 3: blendAll([O](uint32_t ch, uint32_t T) { return BlendTexelChannel(3, ch, T, O); }); break;
+      case 4: blendAll([O](uint32_t ch, uint32_t T) { return BlendTexelChannel(4, ch, T, O); }); break;
+      default: blendAll([](uint32_t ch, uint32_t) { return ch; }); break;
     }
   });
   return true;
