@@ -24,18 +24,6 @@ int ExportUsage() {
   return 2;
 }
 
-bool ParsePixels(const std::string& text, int* out) {
-  try {
-    size_t used = 0;
-    const long v = std::stol(text, &used);
-    if (used != text.size() || v < -1000000 || v > 1000000) return false;
-    *out = static_cast<int>(v);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
 std::string ProgramLibFolder() {
   std::error_code ec;
   const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -57,11 +45,7 @@ int ExportCommand(const Args& args) {
     } else if (args[i] == "--data" && hasValue) {
       data = args[++i];
     } else if (args[i] == "--size" && hasValue) {
-      const std::string& v = args[++i];
-      const size_t x = v.find('x');
-      if (x == std::string::npos || !ParsePixels(v.substr(0, x), &width) ||
-          !ParsePixels(v.substr(x + 1), &height))
-        return ExportUsage();
+      if (!ParseSize(args[++i], &width, &height)) return ExportUsage();
       sized = true;
     } else {
       return ExportUsage();
@@ -69,12 +53,7 @@ int ExportCommand(const Args& args) {
   }
 
   barsmith::Project p;
-  int changes = 0;
-  const auto read = barsmith::ReadProject(args[0], p, changes);
-  if (!read.ok) {
-    std::fprintf(stderr, "%s\n", read.message.c_str());
-    return 1;
-  }
+  if (!ReadProjectOrReport(args[0], p)) return 1;
   if (!sized) barsmith::BarSizePixels(barsmith::SanitisedProject(p), &width, &height);
   barsmith::StBase::SetFolders(data, barsmith::StBase::GetDocFolder());
 

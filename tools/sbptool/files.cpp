@@ -35,11 +35,6 @@ int ConvertCommand(const Args& args) {
     return 2;
   }
   Project p;
-  int changes = 0;
-  const auto r = barsmith::ReadProject(args[0], p, changes);
-  if (!r.ok) {
-    std::fprintf(stderr, "%s\n", r.message.c_str());
-    return 1;
-  }
+  if (!ReadProjectOrReport(args[0], p)) return 1;
   return Save(p, args[1]);
 }

@@ -77,12 +77,7 @@ int InfoCommand(const Args& args) {
     return 2;
   }
   Project p;
-  int changes = 0;
-  const auto r = ReadProject(args[0], p, changes);
-  if (!r.ok) {
-    std::fprintf(stderr, "%s\n", r.message.c_str());
-    return 1;
-  }
+  if (!ReadProjectOrReport(args[0], p)) return 1;
   Layers("button.", p.buttonLayers);
   Ints("btn.", p.button, kButtonFields, 0, 6);
   Color("btn.fclr1", p.button.fclr1);

@@ -17,15 +17,6 @@ int MovieUsage() {
   return 2;
 }
 
-bool ParseInt(const std::string& s, int* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != '\0' || v < -1000000 || v > 1000000) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
 }  // namespace
 
 int MovieCommand(const Args& args) {
@@ -37,22 +28,14 @@ int MovieCommand(const Args& args) {
     if (args[i] == "--kind" && i + 1 < args.size()) {
       if (!ParseInt(args[++i], &kind)) return MovieUsage();
     } else if (args[i] == "--size" && i + 1 < args.size()) {
-      const std::string& v = args[++i];
-      size_t x = v.find('x');
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), &width) || !ParseInt(v.substr(x + 1), &height))
-        return MovieUsage();
+      if (!ParseSize(args[++i], &width, &height)) return MovieUsage();
       sized = true;
     } else {
       return MovieUsage();
     }
   }
   Project p;
-  int changes = 0;
-  const auto read = barsmith::ReadProject(args[0], p, changes);
-  if (!read.ok) {
-    std::fprintf(stderr, "%s\n", read.message.c_str());
-    return 1;
-  }
+  if (!ReadProjectOrReport(args[0], p)) return 1;
   if (!sized) barsmith::BarSizePixels(barsmith::SanitisedProject(p), &width, &height);
   width = barsmith::ClampExportSize(width);
   height = barsmith::ClampExportSize(height);
