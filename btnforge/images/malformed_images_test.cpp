@@ -37,6 +37,7 @@ const Case kCases[] = {
     {"png_huge.png", "Error reading PNG file"},
     {"png_truncated.png", "Error reading PNG file"},
     {"png_bad_crc.png", "Error reading PNG file"},
+    {"png_huge_text.png", "Error reading PNG file"},
     {"jpeg_truncated.jpg", "Premature end of JPEG file"},
     {"jpeg_huge.jpg", "JPEG image too large"},
     {"jpeg_not_jpeg.jpg", "Not a JPEG file: starts with 0x00 0x01"},

@@ -1,11 +1,14 @@
 // PngImage::Read on libpng. The library runs inside two small functions that hold only plain
 // data between setjmp and the library calls, so its long jump never crosses a C++ frame;
 // the rows are then converted here. Limits: the image size caps as user limits, a bounded
-// chunk cache and chunk size, and no more raw data than the rest of the file can inflate to.
+// chunk cache and chunk size, no single allocation of the library above what its largest row
+// or chunk needs (a text chunk claiming a gigabyte is refused before it is allocated), and no
+// more raw data than the rest of the file can inflate to.
 #include <png.h>
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -21,6 +24,15 @@ constexpr const char* kInfoFailed = "Failed to initialize PNG info structure";
 constexpr const char* kReadError = "Error reading PNG file";
 // Deflate expands at most about 1032 times.
 constexpr uint64_t kMaxInflateRatio = 1032;
+// The library's own buffers: a row of the widest image at 16 bits per RGBA sample, or one
+// chunk of at most kMaxChunkBytes, with room to spare.
+constexpr png_alloc_size_t kMaxChunkBytes = png_alloc_size_t{8} << 20;
+constexpr png_alloc_size_t kMaxLibraryAllocation = png_alloc_size_t{32} << 20;
+
+png_voidp BoundedMalloc(png_structp, png_alloc_size_t size) {
+  return size <= kMaxLibraryAllocation ? std::malloc(size) : nullptr;
+}
+void BoundedFree(png_structp, png_voidp p) { std::free(p); }
 
 struct PngJob {
   png_structp png = nullptr;
@@ -47,7 +59,7 @@ bool PngStart(PngJob* job, FILE* stream) {
   png_init_io(job->png, stream);
   png_set_user_limits(job->png, kMaxImageSide, kMaxImageSide);
   png_set_chunk_cache_max(job->png, 128);
-  png_set_chunk_malloc_max(job->png, 8u << 20);
+  png_set_chunk_malloc_max(job->png, kMaxChunkBytes);
   png_read_info(job->png, job->info);
   png_get_IHDR(job->png, job->info, &job->width, &job->height, &job->bitDepth, &job->colorType,
                &job->interlace, nullptr, nullptr);
@@ -124,7 +136,8 @@ void ReadPng(StreamReader& in, RasterImage& image) {
   const long startPos = std::ftell(stream);
   PngJob job;
   PngJobGuard guard{job};
-  job.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job, OnPngError, OnPngWarning);
+  job.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &job, OnPngError, OnPngWarning, nullptr,
+                                     BoundedMalloc, BoundedFree);
   if (!job.png) throw ImageCodecError(kCreateFailed);
   job.info = png_create_info_struct(job.png);
   if (!job.info) throw ImageCodecError(kInfoFailed);

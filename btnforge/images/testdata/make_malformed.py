@@ -76,6 +76,8 @@ put("png_huge.png", png_with_size(100000, 100000))
 put("png_truncated.png", png[:len(png) - 30])
 bad_crc = bytearray(png); bad_crc[ihdr_at + 13] ^= 0xFF
 put("png_bad_crc.png", bad_crc)
+# A text chunk that claims a gigabyte: refused before the library allocates it.
+put("png_huge_text.png", png[:ihdr_at + 17] + struct.pack(">I", 0x40000000) + b"tEXtdate:create\0")
 
 # JPEG
 jpg = encoded("JPEG", small, quality=90)
