@@ -10,9 +10,9 @@
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/text_params.h"
-#include "btnforge/ui/button_engine.h"
-#include "btnforge/ui/document_controller.h"
-#include "btnforge/ui/polling_step.h"
+#include "btnforge/app/button_engine.h"
+#include "btnforge/app/document_controller.h"
+#include "btnforge/app/polling_step.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/ui/main_frame.h"
-#include "btnforge/ui/window_placement.h"
+#include "btnforge/app/window_placement.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 

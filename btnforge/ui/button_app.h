@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "btnforge/ui/language_table.h"
-#include "btnforge/ui/profile.h"
+#include "btnforge/app/language_table.h"
+#include "btnforge/app/profile.h"
 
 namespace btnforge {
 

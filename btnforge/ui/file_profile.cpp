@@ -1,7 +1,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 
-#include "btnforge/ui/profile.h"
+#include "btnforge/app/profile.h"
 
 namespace btnforge {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "btnforge/images/export_display_settings.h"
 #include "btnforge/ui/button_view.h"
-#include "btnforge/ui/polling_step.h"
+#include "btnforge/app/polling_step.h"
 
 namespace btnforge {
 

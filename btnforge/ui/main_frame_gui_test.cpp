@@ -25,10 +25,10 @@
 #include "btnforge/model/test_blocks.h"
 #include "btnforge/model/text_params.h"
 #include "btnforge/ui/command_ids.h"
-#include "btnforge/ui/document_controller.h"
-#include "btnforge/ui/language_table.h"
+#include "btnforge/app/document_controller.h"
+#include "btnforge/app/language_table.h"
 #include "btnforge/ui/main_frame.h"
-#include "btnforge/ui/profile.h"
+#include "btnforge/app/profile.h"
 
 namespace btnforge {
 namespace {

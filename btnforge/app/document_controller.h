@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "btnforge/ui/polling_step.h"
+#include "btnforge/app/polling_step.h"
 
 namespace btnforge {
 

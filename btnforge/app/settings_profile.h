@@ -1,6 +1,6 @@
 #pragma once
 #include "btnforge/images/export_display_settings.h"
-#include "btnforge/ui/profile.h"
+#include "btnforge/app/profile.h"
 
 namespace btnforge {
 

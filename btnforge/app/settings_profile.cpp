@@ -1,4 +1,4 @@
-#include "btnforge/ui/settings_profile.h"
+#include "btnforge/app/settings_profile.h"
 
 #include <algorithm>
 

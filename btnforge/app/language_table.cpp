@@ -1,4 +1,4 @@
-#include "btnforge/ui/language_table.h"
+#include "btnforge/app/language_table.h"
 
 #include <algorithm>
 #include <cctype>

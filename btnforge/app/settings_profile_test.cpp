@@ -1,8 +1,8 @@
-#include "btnforge/ui/settings_profile.h"
+#include "btnforge/app/settings_profile.h"
 
 #include <gtest/gtest.h>
 
-#include "btnforge/ui/window_placement.h"
+#include "btnforge/app/window_placement.h"
 
 namespace btnforge {
 namespace {

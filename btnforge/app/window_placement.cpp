@@ -1,4 +1,4 @@
-#include "btnforge/ui/window_placement.h"
+#include "btnforge/app/window_placement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "btnforge/ui/polling_step.h"
+#include "btnforge/app/polling_step.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "btnforge/ui/profile.h"
+#include "btnforge/app/profile.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "btnforge/ui/document_controller.h"
+#include "btnforge/app/document_controller.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "btnforge/ui/button_engine.h"
+#include "btnforge/app/button_engine.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "btnforge/ui/profile.h"
+#include "btnforge/app/profile.h"
 
 namespace btnforge {
 

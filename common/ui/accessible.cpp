@@ -1,0 +1,127 @@
+#include "common/ui/accessible.h"
+
+#include <wx/window.h>
+
+#include <map>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+namespace wg {
+namespace {
+
+// In-process record of what was set, keyed by window; entries go when the window does.
+std::map<const wxWindow*, AccessibleInfo>& Records() {
+  static std::map<const wxWindow*, AccessibleInfo> records;
+  return records;
+}
+
+void Track(wxWindow* window) {
+  auto& records = Records();
+  if (records.count(window) == 0) {
+    window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
+      if (event.GetEventObject() == window) Records().erase(window);
+      event.Skip();
+    });
+  }
+}
+
+#ifdef __WXGTK__
+AtkRole ToAtk(AccRole role) {
+  switch (role) {
+    case AccRole::Frame: return ATK_ROLE_FRAME;
+    case AccRole::Dialog: return ATK_ROLE_DIALOG;
+    case AccRole::Window: return ATK_ROLE_WINDOW;
+    case AccRole::Panel: return ATK_ROLE_PANEL;
+    case AccRole::Canvas: return ATK_ROLE_CANVAS;
+    case AccRole::Label: return ATK_ROLE_LABEL;
+    case AccRole::PushButton: return ATK_ROLE_PUSH_BUTTON;
+    case AccRole::ToggleButton: return ATK_ROLE_TOGGLE_BUTTON;
+    case AccRole::CheckBox: return ATK_ROLE_CHECK_BOX;
+    case AccRole::RadioButton: return ATK_ROLE_RADIO_BUTTON;
+    case AccRole::Slider: return ATK_ROLE_SLIDER;
+    case AccRole::SpinButton: return ATK_ROLE_SPIN_BUTTON;
+    case AccRole::Text: return ATK_ROLE_TEXT;
+    case AccRole::ComboBox: return ATK_ROLE_COMBO_BOX;
+    case AccRole::List: return ATK_ROLE_LIST;
+    case AccRole::ListItem: return ATK_ROLE_LIST_ITEM;
+    case AccRole::PageTabList: return ATK_ROLE_PAGE_TAB_LIST;
+    case AccRole::PageTab: return ATK_ROLE_PAGE_TAB;
+    case AccRole::ToolBar: return ATK_ROLE_TOOL_BAR;
+    case AccRole::StatusBar: return ATK_ROLE_STATUSBAR;
+    case AccRole::Image: return ATK_ROLE_IMAGE;
+    case AccRole::Filler: return ATK_ROLE_FILLER;
+  }
+  return ATK_ROLE_UNKNOWN;
+}
+
+AtkObject* AtkOf(void* widget) {
+  if (!widget || !GTK_IS_WIDGET(widget)) return nullptr;
+  return gtk_widget_get_accessible(GTK_WIDGET(widget));
+}
+
+// The widget whose accessible object outside readers see: for a top-level window its own,
+// for a scrolled or composite control the wx handle.
+void* WidgetOf(wxWindow* window) { return window ? window->GetHandle() : nullptr; }
+#endif
+
+}  // namespace
+
+void SetAccessibleNative(void* gtkWidget, const std::string& id, const wxString& name,
+                         AccRole role) {
+#ifdef __WXGTK__
+  if (AtkObject* atk = AtkOf(gtkWidget)) {
+    atk_object_set_name(atk, name.utf8_str());
+    atk_object_set_role(atk, ToAtk(role));
+    if (!id.empty()) atk_object_set_accessible_id(atk, id.c_str());
+  }
+#else
+  (void)gtkWidget; (void)id; (void)name; (void)role;
+#endif
+}
+
+void SetAccessible(wxWindow* window, const std::string& id, const wxString& name, AccRole role) {
+  if (!window) return;
+  Track(window);
+  AccessibleInfo& info = Records()[window];
+  info.id = id;
+  info.name = name;
+  info.role = role;
+  info.set = true;
+#ifdef __WXGTK__
+  SetAccessibleNative(WidgetOf(window), id, name, role);
+#endif
+}
+
+void SetAccessibleName(wxWindow* window, const wxString& name) {
+  if (!window) return;
+  Track(window);
+  AccessibleInfo& info = Records()[window];
+  if (info.set && info.name == name) return;
+  info.name = name;
+  info.set = true;
+#ifdef __WXGTK__
+  if (AtkObject* atk = AtkOf(WidgetOf(window))) atk_object_set_name(atk, name.utf8_str());
+#endif
+}
+
+void SetAccessibleValue(wxWindow* window, const wxString& value) {
+  if (!window) return;
+  Track(window);
+  AccessibleInfo& info = Records()[window];
+  if (info.set && info.value == value) return;
+  info.value = value;
+  info.set = true;
+#ifdef __WXGTK__
+  if (AtkObject* atk = AtkOf(WidgetOf(window))) atk_object_set_description(atk, value.utf8_str());
+#endif
+}
+
+AccessibleInfo GetAccessibleInfo(const wxWindow* window) {
+  auto& records = Records();
+  auto it = records.find(window);
+  return it == records.end() ? AccessibleInfo{} : it->second;
+}
+
+}  // namespace wg
