@@ -19,3 +19,8 @@ if(TARGET vnbtool AND NOT WG_FUZZ)
   set_tests_properties(vnbtool_load_test PROPERTIES
     ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
 endif()
+if(TARGET vnbtool AND TARGET sbptool AND NOT WG_FUZZ)
+  add_test(NAME outputs_check_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/outputs_check/outputs_test.sh)
+  set_tests_properties(outputs_check_test PROPERTIES
+    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+endif()
