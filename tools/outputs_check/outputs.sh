@@ -5,7 +5,7 @@
 # expected.sha256 by the test; after a change that is meant to alter outputs, regenerate it:
 #   tools/outputs_check/outputs.sh build/bin > tools/outputs_check/expected.sha256
 set -euo pipefail
-bin="${1:-${WG_BIN_DIR:?}}"
+bin="$(cd "${1:-${WG_BIN_DIR:?}}" && pwd)"
 src="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
@@ -33,8 +33,8 @@ sbp_files=(
 
 # One line for a file or a command's standard output; a failing command is recorded by its
 # exit code so that a change in failures shows too.
-emit() {  # name file (the temporary folder's name is taken out first: it differs each run)
-  printf '%s  %s\n' "$(sed "s#$tmp#TMP#g" "$2" | sha256sum | cut -c1-64)" "$1"
+emit() {  # name file (the temporary and build folders' names are taken out first)
+  printf '%s  %s\n' "$(sed -e "s#$tmp#TMP#g" -e "s#$bin#BIN#g" "$2" | sha256sum | cut -c1-64)" "$1"
 }
 run() {  # name command...
   local name="$1"; shift
