@@ -10,6 +10,8 @@ src="$(cd "$(dirname "$0")/../.." && pwd)"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 export LC_ALL=C
+# Under the sanitizer build a leak report would join the outputs; leaks are the unit tests' job.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 vnb_files=(
   "data/templates/std/Vava 1/tmp1.vnb"
@@ -34,7 +36,7 @@ sbp_files=(
 # One line for a file or a command's standard output; a failing command is recorded by its
 # exit code so that a change in failures shows too.
 emit() {  # name file (the temporary and build folders' names are taken out first)
-  printf '%s  %s\n' "$(sed -e "s#$tmp#TMP#g" -e "s#$bin#BIN#g" "$2" | sha256sum | cut -c1-64)" "$1"
+  printf '%s  %s\n' "$(sed -e "s#$tmp#TMP#g" -e "s#$bin#BIN#g" -e "s#\(\.\./\)*##g" "$2" | sha256sum | cut -c1-64)" "$1"
 }
 run() {  # name command...
   local name="$1"; shift
