@@ -1,0 +1,22 @@
+#include "barsmith/app/preview_log.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace barsmith {
+
+std::string PreviewLogPath() {
+  const char* path = std::getenv("WG_PREVIEW_LOG");
+  return path ? path : "";
+}
+
+bool AppendPreviewLog(const std::string& logPath, const std::string& preview,
+                      const std::string& movieFile, double ms) {
+  if (logPath.empty()) return true;
+  FILE* f = std::fopen(logPath.c_str(), "a");
+  if (!f) return false;
+  const bool ok = std::fprintf(f, "%s\t%s\t%.1f\n", preview.c_str(), movieFile.c_str(), ms) > 0;
+  return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace barsmith

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "barsmith/app/preview_layout.h"
+#include "barsmith/app/preview_log.h"
+#include "barsmith/app/preview_update.h"
+#include "barsmith/app/test_folder.h"
+#include "barsmith/movie/navbar_movie.h"
+
+namespace barsmith {
+namespace {
+
+TEST(PreviewLayout, PanelPlacesTheLowerViewOnlyWhenTheUpperOneHasRoom) {
+  PanelLayout l = LayoutPanel(300, 400);
+  EXPECT_TRUE(l.full);
+  EXPECT_EQ(l.hd1, (PxRect{7, 7, 293, 37}));
+  EXPECT_EQ(l.flash1, (PxRect{7, 37, 293, 263}));
+  EXPECT_EQ(l.hd2, (PxRect{7, 263, 293, 293}));
+  EXPECT_EQ(l.flash2, (PxRect{7, 293, 293, 393}));
+  EXPECT_TRUE(LayoutPanel(300, 185).full);
+  l = LayoutPanel(300, 184);
+  EXPECT_FALSE(l.full);
+  EXPECT_EQ(l.hd1, (PxRect{7, 7, 293, 37}));
+  EXPECT_TRUE(l.flash1.IsEmpty());
+}
+
+TEST(PreviewLayout, ExportMovieIsCutToTheAreaAndCentredWithIntegerHalves) {
+  const SingleLayout l = LayoutSingle(494, 300);
+  EXPECT_EQ(l.hd1, (PxRect{7, 7, 487, 37}));
+  EXPECT_EQ(l.area, (PxRect{7, 37, 487, 293}));
+  struct Case {
+    int w, h;
+    PxRect out;
+  } cases[] = {
+      {2000, 50, {7, 140, 487, 190}},
+      {10, 10, {242, 160, 252, 170}},
+      {11, 1000, {242, 37, 253, 293}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CentreInArea(l.area, c.w, c.h), c.out) << c.w << "x" << c.h;
+}
+
+Project Bar() {
+  Project p;
+  p.NewProject();
+  return p;
+}
+
+TEST(PanelPreviews, EachUpdateStopsSetsTheBackgroundLoadsTheNextFileAndPlays) {
+  TestFolder dir;
+  RecordingPlayer upper, lower;
+  PanelPreviews panel(upper, lower, dir.Dir());
+  Project p = Bar();
+  p.button.bclr = {160, 240, 240};
+  for (int i = 0; i < 4; ++i) panel.Update(p, 0, 200, 60, 200, 100, 0xF0F0F0);
+  ASSERT_EQ(upper.calls.size(), 16u);
+  EXPECT_EQ(std::vector<std::string>(upper.calls.begin(), upper.calls.begin() + 4),
+            (std::vector<std::string>{"StopPlay", "SetBackgroundColor 0xFFFFFF",
+                                      "LoadMovie 0 " + dir.Dir() + "ft1a.swf", "Play"}));
+  const char* names[] = {"ft1", "ft2", "ft3", "ft1"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(upper.calls[4 * i + 2], "LoadMovie 0 " + dir.Dir() + names[i] + "a.swf");
+    EXPECT_EQ(lower.calls[4 * i + 2], "LoadMovie 0 " + dir.Dir() + names[i] + "b.swf");
+  }
+  EXPECT_EQ(lower.calls[1], "SetBackgroundColor 0xF0F0F0");
+  EXPECT_EQ(panel.NextUpper(), dir.Dir() + "ft2a.swf");
+}
+
+TEST(PanelPreviews, LowerViewShowsTheButtonLayerOnPagesBelowFourElseTheBarLayer) {
+  TestFolder dir;
+  RecordingPlayer upper, lower;
+  PanelPreviews panel(upper, lower, dir.Dir());
+  Project p = Bar();
+  p.barLayers.records[0].sx = 77;
+  for (int page : {3, 4}) {
+    const std::string file = panel.NextLower();
+    panel.Update(p, page, 200, 60, 200, 100, 0xF0F0F0);
+    Project copy = p;
+    const auto expected = BuildMovieBytes(copy, 4000, 2000, page < 4 ? kButtonLayerMovie : kBarLayerMovie);
+    const std::string written = dir.Read(file.substr(dir.Dir().size()));
+    EXPECT_EQ(written, std::string(expected.begin(), expected.end())) << page;
+  }
+}
+
+TEST(PanelPreviews, APlayerUnderOnePixelIsLeftAlone) {
+  TestFolder dir;
+  RecordingPlayer upper, lower;
+  PanelPreviews panel(upper, lower, dir.Dir());
+  Project p = Bar();
+  panel.Update(p, 0, 200, 0, 0, 100, 0xF0F0F0);
+  EXPECT_TRUE(upper.calls.empty());
+  EXPECT_TRUE(lower.calls.empty());
+  EXPECT_FALSE(std::filesystem::exists(dir.Dir() + "ft1a.swf"));
+}
+
+TEST(SinglePreview, RotatesThroughItsThreeFiles) {
+  TestFolder dir;
+  RecordingPlayer player;
+  SinglePreview preview(player, dir.Dir());
+  Project p = Bar();
+  for (int i = 0; i < 4; ++i) preview.Update(p, 100, 40);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(player.calls[4 * i + 2], "LoadMovie 0 " + dir.Dir() + "tlib" + std::to_string(i % 3 + 1) + ".swf");
+  EXPECT_TRUE(std::filesystem::exists(dir.Dir() + "tlib3.swf"));
+}
+
+TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {
+  TestFolder dir;
+  const std::string log = dir.Dir() + "log.txt";
+  EXPECT_TRUE(AppendPreviewLog(log, "Template Preview", "/d/tlib1.swf", 412.25));
+  EXPECT_TRUE(AppendPreviewLog(log, "Button/NavBar View", "/d/ft1a.swf", 7));
+  EXPECT_EQ(dir.Read("log.txt"), "Template Preview\t/d/tlib1.swf\t412.2\nButton/NavBar View\t/d/ft1a.swf\t7.0\n");
+  EXPECT_TRUE(AppendPreviewLog("", "x", "y", 1));
+  EXPECT_FALSE(AppendPreviewLog(dir.Dir() + "no/such/log", "x", "y", 1));
+}
+
+}  // namespace
+}  // namespace barsmith

@@ -1,0 +1,150 @@
+#include "barsmith/ui/previews/web_player.h"
+
+#include <wx/base64.h>
+#include <wx/log.h>
+#include <wx/webview.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "barsmith/app/preview_log.h"
+#include "barsmith/ui/previews/browser_open.h"
+#include "barsmith/ui/previews/player_scheme.h"
+#include "common/ui/accessible.h"
+
+namespace barsmith {
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string HtmlColor(uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFF);
+  return text;
+}
+
+}  // namespace
+
+WebPlayer::WebPlayer(wxWindow* parent, int id, const wxRect& rect, const wxString& name,
+                     const std::string& accId, int32_t version)
+    : name_(name), version_(version), logPath_(PreviewLogPath()) {
+  EnsurePlayerScheme();
+  opener_ = [](const std::string& url) { OpenInBrowser(url); };
+  view_ = wxWebView::New();
+  view_->Create(parent, id, "about:blank", rect.GetPosition(), rect.GetSize());
+  view_->EnableContextMenu(false);
+  view_->EnableAccessToDevTools(false);
+  view_->AddScriptMessageHandler("bsplayer");
+  view_->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebPlayer::OnMessage, this);
+  view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &WebPlayer::OnNavigating, this);
+  view_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &WebPlayer::OnNewWindow, this);
+  wg::SetAccessible(view_, accId, name, wg::AccRole::Canvas);
+  view_->LoadURL(kPlayerHostPage);
+}
+
+WebPlayer::~WebPlayer() {
+  if (view_) {
+    view_->Unbind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebPlayer::OnMessage, this);
+    view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &WebPlayer::OnNavigating, this);
+    view_->Unbind(wxEVT_WEBVIEW_NEWWINDOW, &WebPlayer::OnNewWindow, this);
+  }
+}
+
+void WebPlayer::SetBackgroundColor(uint32_t rgb) { background_ = rgb & 0xFFFFFF; }
+
+void WebPlayer::SetMenu(bool on) { view_->EnableContextMenu(on); }
+
+void WebPlayer::StopPlay() {
+  // The picture shown stays (and plays) until the next movie has drawn; a stop that no load
+  // follows pauses it.
+  stopAsked_ = true;
+}
+
+void WebPlayer::LoadMovie(int, const std::string& path) {
+  // The file is read now: it is rewritten a few updates later, the bytes sent are not.
+  const std::string bytes = ReadAll(path);
+  loaded_.serial = ++serial_;
+  loaded_.file = path;
+  loaded_.base64 = wxBase64Encode(bytes.data(), bytes.size()).utf8_string();
+  loaded_.background = background_;
+  loaded_.asked = std::chrono::steady_clock::now();
+  stopAsked_ = false;
+}
+
+void WebPlayer::Play() {
+  if (loaded_.serial == 0) {
+    view_->RunScriptAsync(stopAsked_ ? "bs.stop()" : "bs.play()");
+    stopAsked_ = false;
+    return;
+  }
+  Movie movie = std::move(loaded_);
+  loaded_ = Movie{};
+  if (ready_)
+    Send(movie);
+  else
+    waiting_ = std::move(movie);
+}
+
+void WebPlayer::Send(const Movie& movie) {
+  view_->RunScriptAsync("bs.show(" + std::to_string(movie.serial) + ",'" + movie.base64 + "','" +
+                        HtmlColor(movie.background) + "')");
+  Movie kept = movie;
+  kept.base64.clear();
+  sent_.push_back(std::move(kept));
+}
+
+void WebPlayer::OnMessage(wxWebViewEvent& e) {
+  const std::string text = e.GetString().utf8_string();
+  const size_t space = text.find(' ');
+  const std::string kind = text.substr(0, space);
+  const std::string rest = space == std::string::npos ? "" : text.substr(space + 1);
+  if (kind == "ready") {
+    ready_ = true;
+    if (waiting_.serial != 0) {
+      Send(waiting_);
+      waiting_ = Movie{};
+    }
+  } else if (kind == "drawn" || kind == "failed") {
+    const int serial = std::atoi(rest.c_str());
+    for (auto it = sent_.begin(); it != sent_.end(); ++it) {
+      if (it->serial != serial) continue;
+      if (kind == "drawn") {
+        ++drawn_;
+        const double ms = std::chrono::duration<double, std::milli>(
+                              std::chrono::steady_clock::now() - it->asked).count();
+        AppendPreviewLog(logPath_, name_.utf8_string(), it->file, ms);
+      } else {
+        lastFailure_ = rest.substr(rest.find(' ') + 1);
+        wxLogDebug("%s: %s", name_, wxString::FromUTF8(lastFailure_));
+      }
+      // The page skips movies a newer one replaced: those before this one are done too.
+      sent_.erase(sent_.begin(), it + 1);
+      break;
+    }
+  } else if (kind == "renderer") {
+    renderer_ = rest;
+  } else if (kind == "console") {
+    consoleErrors_.push_back(rest);
+  }
+}
+
+void WebPlayer::OnNavigating(wxWebViewEvent& e) {
+  const wxString url = e.GetURL();
+  if (url == kPlayerHostPage || url == "about:blank") return;
+  e.Veto();
+  HandOn(url);
+}
+
+void WebPlayer::OnNewWindow(wxWebViewEvent& e) { HandOn(e.GetURL()); }
+
+void WebPlayer::HandOn(const wxString& url) {
+  const std::string text = url.utf8_string();
+  if (IsWebLink(text) && opener_) opener_(text);
+}
+
+}  // namespace barsmith

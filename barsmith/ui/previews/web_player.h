@@ -1,0 +1,81 @@
+// The movie player on a web view: the host page plays each movie in the bundled player. Calls
+// into the page never wait (the preview timers would fire inside a wait); the page reports
+// back when it is ready, when a movie has drawn its first frame and when one failed (then it
+// shows the failure as a line in the preview). The page never navigates: web links a movie
+// follows open in the system browser, anything else is dropped.
+#pragma once
+
+#include <wx/event.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "barsmith/app/movie_player.h"
+
+class wxWebView;
+class wxWebViewEvent;
+class wxWindow;
+
+namespace barsmith {
+
+class WebPlayer : public wxEvtHandler, public MoviePlayer {
+ public:
+  // Makes the web view in `parent` with id `id` at `rect`, named `name` (the preview's header)
+  // with the accessible id `accId`. `version` is what FlashVersion answers (the player check's).
+  WebPlayer(wxWindow* parent, int id, const wxRect& rect, const wxString& name,
+            const std::string& accId, int32_t version);
+  ~WebPlayer() override;
+
+  void SetBackgroundColor(uint32_t rgb) override;
+  void Play() override;
+  void StopPlay() override;
+  int32_t FlashVersion() override { return version_; }
+  void SetMenu(bool on) override;
+  void LoadMovie(int layer, const std::string& path) override;
+
+  wxWebView* View() const { return view_; }
+
+  // What the page reported, for the program's log and for tests.
+  bool Ready() const { return ready_; }
+  int DrawnCount() const { return drawn_; }
+  const std::string& Renderer() const { return renderer_; }
+  const std::vector<std::string>& ConsoleErrors() const { return consoleErrors_; }
+  const std::string& LastFailure() const { return lastFailure_; }
+  // Called with a web address a movie asked for (by default: open it in the system browser).
+  void SetLinkOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+
+ private:
+  struct Movie {
+    int serial = 0;
+    std::string file;
+    std::string base64;
+    uint32_t background = 0;
+    std::chrono::steady_clock::time_point asked;
+  };
+  void Send(const Movie& movie);
+  void OnMessage(wxWebViewEvent& e);
+  void OnNavigating(wxWebViewEvent& e);
+  void OnNewWindow(wxWebViewEvent& e);
+  void HandOn(const wxString& url);
+
+  wxWebView* view_ = nullptr;
+  wxString name_;
+  int32_t version_;
+  uint32_t background_ = 0xFFFFFF;
+  bool ready_ = false;
+  bool stopAsked_ = false;
+  Movie loaded_;         // the last movie LoadMovie read, until Play sends it
+  Movie waiting_;        // the newest movie asked for before the page was ready
+  std::vector<Movie> sent_;  // sent to the page and not yet drawn (the page keeps the newest)
+  int serial_ = 0;
+  int drawn_ = 0;
+  std::string renderer_;
+  std::vector<std::string> consoleErrors_;
+  std::string lastFailure_;
+  std::string logPath_;
+  std::function<void(const std::string&)> opener_;
+};
+
+}  // namespace barsmith
