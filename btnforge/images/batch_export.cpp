@@ -4,6 +4,7 @@
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/render_image.h"
 #include "btnforge/model/text_raster.h"
+#include "common/file_name.h"
 
 namespace bf {
 
@@ -14,13 +15,7 @@ std::vector<std::string> PaddedBatchNames(const std::vector<std::string>& names,
   return out;
 }
 
-bool IsValidBatchName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  for (unsigned char c : name) {
-    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F) return false;
-  }
-  return true;
-}
+bool IsValidBatchName(const std::string& name) { return wg::IsAcceptableFileName(name); }
 
 const char* BatchExtension(int format) { return format == 0 ? ".gif" : format == 1 ? ".png" : ".bmp"; }
 

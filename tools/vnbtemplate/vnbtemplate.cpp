@@ -1,8 +1,14 @@
-// vnbtemplate: writes the default button template, the design a new document starts from.
-//   vnbtemplate OUT    (the shipped file is data/templates/std/Vava 1/tmp1.vnb)
+// vnbtemplate: writes the default button template, the design a new document starts from, and
+// the designs of the shipped template library.
+//   vnbtemplate OUT              (the shipped file is data/templates/std/Vava 1/tmp1.vnb)
+//   vnbtemplate --library DIR    one DIR/<category>.vnb per library design; the build makes
+//                                each category's 21 variants from it with `vnbtool template`
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "tools/vnbtemplate/library_designs.h"
 
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/text_params.h"
@@ -81,14 +87,22 @@ ButtonParams DefaultDesign() {
 
 }  // namespace
 
+bool Write(const std::string& path, const ButtonParams& p) {
+  if (wg::WriteFileAtomically(path, btnforge::SerializeVnb(p, {}))) return true;
+  std::fprintf(stderr, "Can't open file %s for writing...\n", path.c_str());
+  return false;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--library") {
+    for (const LibraryDesign& d : LibraryDesigns(DefaultDesign())) {
+      if (!Write(std::string(argv[2]) + "/" + d.category + ".vnb", d.params)) return 1;
+    }
+    return 0;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: vnbtemplate OUT\n");
+    std::fprintf(stderr, "usage: vnbtemplate OUT\n       vnbtemplate --library DIR\n");
     return 2;
   }
-  if (!wg::WriteFileAtomically(argv[1], btnforge::SerializeVnb(DefaultDesign(), {}))) {
-    std::fprintf(stderr, "Can't open file %s for writing...\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return Write(argv[1], DefaultDesign()) ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 //   vnbtool compose: see compose_command.h
 //   vnbtool load FILE OUT.png: see load_command.h
 //   vnbtool export, vnbtool batch: see export_command.h
+//   vnbtool template IN.vnb FOLDER: see template_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -22,6 +23,7 @@
 #include "tools/vnbtool/export_command.h"
 #include "tools/vnbtool/load_command.h"
 #include "tools/vnbtool/render_command.h"
+#include "tools/vnbtool/template_command.h"
 
 namespace {
 
@@ -101,7 +103,8 @@ int Usage() {
                "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
                "       vnbtool load IMAGE OUT.png\n"
                "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
-               "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n");
+               "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n"
+               "       vnbtool template IN.vnb FOLDER [--draft]\n");
   return 2;
 }
 
@@ -158,5 +161,6 @@ int main(int argc, char** argv) {
   }
   if (cmd == "export") return RunExportCommand(argc - 1, argv + 1);
   if (cmd == "batch") return RunBatchCommand(argc - 1, argv + 1);
+  if (cmd == "template") return RunTemplateCommand(argc - 1, argv + 1);
   return Usage();
 }
