@@ -125,12 +125,18 @@ TEST(Actions, PushEncodings) {
   EXPECT_EQ(lower, (Bytes{0x96, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00, 0x01, 0x00, 0x00, 0x48, 0x42}));
   EXPECT_EQ(Written([](SwfFile& w) { w.ActionPush("i", {-2}); }),
             (Bytes{0x96, 0x05, 0x00, 0x07, 0xFE, 0xFF, 0xFF, 0xFF}));
-  // An action without a body is its code byte alone.
+  // An action below 0x80 is its code byte alone; one of 0x80 or more keeps its length even
+  // when it has no body.
   EXPECT_EQ(Written([](SwfFile& w) {
               w.BeginAction(SwfAction::kStop);
               w.EndAction();
             }),
             (Bytes{0x07}));
+  EXPECT_EQ(Written([](SwfFile& w) {
+              w.BeginAction(SwfAction::kPush);
+              w.EndAction();
+            }),
+            (Bytes{0x96, 0x00, 0x00}));
 }
 
 TEST(ClipActions, ThreeRecordsOfANavbarButton) {
