@@ -253,7 +253,8 @@ int DefineBitmapShape(SwfFile& w, const uint8_t* pixels, int width, int height) 
   PutFillType(w, SwfFillType::kClippedBitmapHard);
   w.PutU16(static_cast<unsigned>(bitmapId));
   // One bitmap pixel to a screen pixel, the bitmap's corner at the shape's corner.
-  w.WriteMatrix({-halfW, -halfH, static_cast<float>(Twips::kPerPixel), static_cast<float>(Twips::kPerPixel), 0.0f, 0.0f});
+  constexpr float kPixelScale = Twips::kPerPixel;
+  w.WriteMatrix({-halfW, -halfH, kPixelScale, kPixelScale, 0.0f, 0.0f});
   w.PutU8(0);  // no line styles
   w.PutBits(4, 1);
   w.PutBits(4, 0);
