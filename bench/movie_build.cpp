@@ -34,7 +34,7 @@ void BM_BuildNavbarMovie(benchmark::State& state) {
   barsmith::Project p = TenLabelBar();
   size_t bytes = 0;
   for (auto _ : state) {
-    std::vector<uint8_t> movie = barsmith::BuildMovieBytes(p, 1265 * 20, 50 * 20, barsmith::kNavbarMovie);
+    std::vector<uint8_t> movie = barsmith::BuildMovieBytes(p, barsmith::Twips::FromPixels(1265), barsmith::Twips::FromPixels(50), barsmith::kNavbarMovie);
     bytes = movie.size();
     benchmark::DoNotOptimize(movie.data());
   }
@@ -45,7 +45,7 @@ BENCHMARK(BM_BuildNavbarMovie)->Unit(benchmark::kMillisecond);
 void BM_BuildButtonLayerPreview(benchmark::State& state) {
   barsmith::Project p = TenLabelBar();
   for (auto _ : state) {
-    std::vector<uint8_t> movie = barsmith::BuildMovieBytes(p, 2400, 600, barsmith::kButtonLayerMovie);
+    std::vector<uint8_t> movie = barsmith::BuildMovieBytes(p, barsmith::Twips(2400), barsmith::Twips(600), barsmith::kButtonLayerMovie);
     benchmark::DoNotOptimize(movie.data());
   }
 }

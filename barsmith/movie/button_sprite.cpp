@@ -20,22 +20,23 @@ void SetCorner(RectShape& r, void (RectShape::*set)(bool, int, int), int kind, i
   (r.*set)(kind == 1, kind != 0 ? radius : 0, -1);
 }
 
-// The vertical shift of a layer: dy percent of a height in twips.
-int Shift(int height, int dy) { return static_cast<int>(static_cast<long long>(height) * dy / 100); }
+// The smallest side of a layer shape.
+constexpr Twips kMinLayerSide{100};
 
-void DoActionBegin(SwfFile& w) { w.BeginTag(12); }
+void DoActionBegin(SwfFile& w) { w.BeginTag(SwfTag::kDoAction); }
 void DoActionEnd(SwfFile& w) {
-  w.PutAction(SwfFile::kActionEnd);
+  w.PutAction(SwfAction::kEnd);
   w.EndTag();
 }
 
 }  // namespace
 
-int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int fullW, int fullH,
+int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, Twips fullW, Twips fullH,
                     bool corners) {
   const ButtonBlock& b = p.button;
-  int c = std::max(static_cast<int>(static_cast<long long>(fullW) * layer.sx / 100), 100);
-  int d = std::max(static_cast<int>(static_cast<long long>(fullH) * layer.sy / 100), 100);
+  const Twips width = std::max(fullW.Percent(layer.sx), kMinLayerSide);
+  const Twips height = std::max(fullH.Percent(layer.sy), kMinLayerSide);
+  const int c = width.Get(), d = height.Get();
   int r;
   if (b.oval) {
     int lo = std::min(c, d), hi = std::max(c, d);
@@ -43,7 +44,7 @@ int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int 
   } else {
     r = d * b.radius / 200;
   }
-  RectShape shape(w, c, d);
+  RectShape shape(w, width, height);
   if (corners) {
     SetCorner(shape, &RectShape::SetCornerA, b.ta, r);
     SetCorner(shape, &RectShape::SetCornerB, b.tb, r);
@@ -53,7 +54,7 @@ int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int 
 
   FillStyle fill;
   if (layer.type != 0) {
-    fill.type = layer.type == 2 ? 0x10 : 0x00;
+    fill.type = layer.type == 2 ? SwfFillType::kLinearGradient : SwfFillType::kSolid;
     fill.color1 = ColorIndexRGB(b, layer.nc1);
     fill.color2 = ColorIndexRGB(b, layer.nc2);
     fill.alpha1 = Opacity(layer.ac1);
@@ -63,7 +64,7 @@ int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int 
   }
   LineStyle line;
   if (layer.stroke) {
-    line.width = layer.swidth + 40;
+    line.width = Twips(layer.swidth + 40);
     line.color = ColorIndexRGB(b, layer.nsc);
     line.alpha = Opacity(layer.asc);
   }
@@ -71,7 +72,7 @@ int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int 
 }
 
 SwfFilter LayerFilter(const Project& p, const LayerRecord& layer) {
-  SwfFilter f(layer.ftype - 1);
+  SwfFilter f(static_cast<SwfFilterId>(layer.ftype - 1));
   float blur = static_cast<float>(layer.fblur + 1) * 0.16666667f;
   float strength = static_cast<float>(layer.fstrn + 1) * 0.05f;
   float angle = static_cast<float>(layer.fangle) * 0.017453292f;
@@ -113,7 +114,7 @@ void SetFilterColors(SwfFilter& f, const HslColor& color, const HslColor& highli
   f.highlight[2] = h.b;
 }
 
-void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shapeId, int x, int y) {
+void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shapeId, Twips x, Twips y) {
   SwfFilter filter;
   if (layer.ftype >= 1 && layer.ftype <= 4) {
     filter = LayerFilter(p, layer);
@@ -124,7 +125,7 @@ void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shap
 
 int BuildButtonSprite(SwfFile& w, Project& p) {
   LayerSet& set = p.buttonLayers;
-  const int fullW = p.button.iw * 20, fullH = p.button.ih * 20;
+  const Twips fullW = Twips::FromPixels(p.button.iw), fullH = Twips::FromPixels(p.button.ih);
   // Any number of layers: the id table grows with the set.
   std::vector<int> ids(static_cast<size_t>(std::max(set.lnum, 0)), 0);
   int mover = -1;
@@ -133,7 +134,7 @@ int BuildButtonSprite(SwfFile& w, Project& p) {
     ids[i] = BuildLayerShape(w, p, layer, fullW, fullH);
     if (mover < 0 && LayerName(layer) == "MOVER") {
       int sprite = w.BeginSprite();
-      PlaceLayer(w, p, layer, ids[i], 0, Shift(fullH, layer.dy));
+      PlaceLayer(w, p, layer, ids[i], Twips(0), fullH.Percent(layer.dy));
       w.WriteShowFrame();
       w.EndSprite();
       ids[i] = sprite;
@@ -146,7 +147,7 @@ int BuildButtonSprite(SwfFile& w, Project& p) {
       w.PlaceObject(ids[i], SwfMatrix::Identity(), "MOVER");
     } else {
       const LayerRecord& layer = *set.GetLayer(i);
-      PlaceLayer(w, p, layer, ids[i], 0, Shift(fullH, layer.dy));
+      PlaceLayer(w, p, layer, ids[i], Twips(0), fullH.Percent(layer.dy));
     }
   }
   WriteMouseOver(w, p);
@@ -227,7 +228,7 @@ void WriteMouseOver(SwfFile& w, Project& p) {
   auto properties = [&](int k) {
     auto set = [&](const char* target, const char* property, float value) {
       w.ActionPush("ssf", {target, property, value});
-      w.PutAction(SwfFile::kActionSetProperty);
+      w.PutAction(SwfAction::kSetProperty);
     };
     if (opacityOn) set(opacityTarget, "6", opacity[k]);
     if (positionOn) set("", positionProperty, position[k]);
@@ -240,7 +241,7 @@ void WriteMouseOver(SwfFile& w, Project& p) {
   w.ActionSetVariable("A", "1");
   w.ActionSetVariable("B", "0");
   properties(0);
-  w.PutAction(SwfFile::kActionStop);
+  w.PutAction(SwfAction::kStop);
   DoActionEnd(w);
   w.WriteShowFrame();
   // Rolling over.
@@ -255,11 +256,11 @@ void WriteMouseOver(SwfFile& w, Project& p) {
   DoActionBegin(w);
   w.ActionSetVariable("A", "3");
   w.ActionPushString("B");
-  w.PutAction(SwfFile::kActionGetVariable);
+  w.PutAction(SwfAction::kGetVariable);
   w.ActionPushFloat(1.0f);
-  w.PutAction(SwfFile::kActionEquals);
+  w.PutAction(SwfAction::kEquals);
   w.ActionIf();
-  w.PutAction(SwfFile::kActionStop);
+  w.PutAction(SwfAction::kStop);
   w.ActionEndIf();
   DoActionEnd(w);
   w.WriteShowFrame();

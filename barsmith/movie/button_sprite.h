@@ -18,10 +18,10 @@ namespace barsmith {
 
 // Writes the layer's shape at a full size of w x h twips (the button's, or the bar's) and
 // returns its id. Button layers take the button's corners; bar layers are plain rectangles.
-int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, int fullW, int fullH,
+int BuildLayerShape(SwfFile& w, const Project& p, const LayerRecord& layer, Twips fullW, Twips fullH,
                     bool corners = true);
 // Places a layer's shape translated to (x, y) twips, with the layer's filter.
-void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shapeId, int x, int y);
+void PlaceLayer(SwfFile& w, const Project& p, const LayerRecord& layer, int shapeId, Twips x, Twips y);
 // Sets a filter's colour and highlight colour from HSL (through HSL2RGB255).
 void SetFilterColors(SwfFilter& f, const HslColor& color, const HslColor& highlight);
 // The filter of a layer with ftype 1..4 (drop shadow, blur, glow, bevel).

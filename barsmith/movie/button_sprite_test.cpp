@@ -60,7 +60,7 @@ Project DefaultProject() {
 TEST(ButtonSprite, FramesOfTheMouseOverAnimation) {
   Project p = SanitisedProject(DefaultProject());
   SwfFile w;
-  w.BeginMovie(2800, 1000, 25);
+  w.BeginMovie(Twips(2800), Twips(1000), 25);
   size_t at = w.Position();
   int id = BuildButtonSprite(w, p);
   EXPECT_EQ(id, 2);
@@ -99,7 +99,7 @@ TEST(ButtonSprite, EffectsSetPropertiesAndCounts) {
   p.keyfr3 = 7;
   Project s = SanitisedProject(p);
   SwfFile w;
-  w.BeginMovie(2800, 1000, 25);
+  w.BeginMovie(Twips(2800), Twips(1000), 25);
   BuildButtonSprite(w, s);
   EXPECT_EQ(s.keyfr1, 2);
   EXPECT_EQ(s.keyfr2, 3);
@@ -121,7 +121,7 @@ TEST(ButtonSprite, MoverLayerAndManyLayers) {
   Project s = SanitisedProject(p);
   RecordingErrorDlg dlg;
   SwfFile w;
-  w.BeginMovie(2800, 1000, 25);
+  w.BeginMovie(Twips(2800), Twips(1000), 25);
   BuildButtonSprite(w, s);
   EXPECT_TRUE(dlg.reports.empty());
   std::string d = swfwalk::Describe(Walk(w));
@@ -140,9 +140,9 @@ TEST(LayerShape, SizesAndCorners) {
   p.buttonLayers.records[0].sx = 1;
   p.buttonLayers.records[0].type = 1;
   SwfFile w;
-  w.BeginMovie(2800, 1000, 25);
+  w.BeginMovie(Twips(2800), Twips(1000), 25);
   size_t at = w.Position();
-  BuildLayerShape(w, p, p.buttonLayers.records[0], 2400, 600);
+  BuildLayerShape(w, p, p.buttonLayers.records[0], Twips(2400), Twips(600));
   // 1 % of 2400 twips is under the 100-twip minimum: bounds -55..55.
   std::vector<swfwalk::Tag> tags;
   ASSERT_TRUE(swfwalk::ReadTags(w.Data() + at, w.Data() + w.Position(), tags));
@@ -162,9 +162,9 @@ TEST(LayerShape, SizesAndCorners) {
   p.button.oval = 1;
   p.buttonLayers.records[0].sx = 100;
   SwfFile w2;
-  w2.BeginMovie(2800, 1000, 25);
+  w2.BeginMovie(Twips(2800), Twips(1000), 25);
   at = w2.Position();
-  BuildLayerShape(w2, p, p.buttonLayers.records[0], 2400, 600);
+  BuildLayerShape(w2, p, p.buttonLayers.records[0], Twips(2400), Twips(600));
   std::vector<swfwalk::Tag> oval;
   ASSERT_TRUE(swfwalk::ReadTags(w2.Data() + at, w2.Data() + w2.Position(), oval));
   EXPECT_GT(oval[0].body.size(), 20u);
@@ -180,10 +180,15 @@ TEST(LayerFilter, ValuesOfTheFourFilters) {
   l.fnc = 2;
   l.fci = 50;
   struct Case {
-    int ftype, id, passes;
+    int ftype;
+    SwfFilterId id;
+    int passes;
     float blur, strength;
   };
-  const Case cases[] = {{1, 0, 2, 1.0f, 0.25f}, {2, 1, 2, 3.0f, 1.0f}, {3, 2, 1, 2.0f, 1.0f}, {4, 3, 1, 2.0f, 1.0f}};
+  const Case cases[] = {{1, SwfFilterId::kDropShadow, 2, 1.0f, 0.25f},
+                        {2, SwfFilterId::kBlur, 2, 3.0f, 1.0f},
+                        {3, SwfFilterId::kGlow, 1, 2.0f, 1.0f},
+                        {4, SwfFilterId::kBevel, 1, 2.0f, 1.0f}};
   for (const Case& c : cases) {
     l.ftype = c.ftype;
     SwfFilter f = LayerFilter(p, l);

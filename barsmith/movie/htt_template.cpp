@@ -31,9 +31,12 @@ bool HttTemplate::Load(const std::string& path) {
   const bool failed = std::ferror(in) != 0;  // a folder opens, then fails to read
   std::fclose(in);
   if (failed) return false;
-  if (auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-  text_ = std::move(text);
+  LoadBytes(text);
   return true;
+}
+
+void HttTemplate::LoadBytes(std::string_view bytes) {
+  text_.assign(bytes.substr(0, bytes.find('\0')));
 }
 
 int HttTemplate::Place(std::string_view key, std::string_view value) {

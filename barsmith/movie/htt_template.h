@@ -15,6 +15,8 @@ class HttTemplate {
   // Reads the whole file; the text ends at the first NUL byte. False when it cannot be read;
   // a file that cannot be opened is reported as a failed checked call.
   bool Load(const std::string& path);
+  // Takes the bytes of a template file as the text: it ends at the first NUL byte.
+  void LoadBytes(std::string_view bytes);
   // Replaces every occurrence of key by value in one pass (inserted values are never scanned
   // again) and returns the number of replacements.
   int Place(std::string_view key, std::string_view value);

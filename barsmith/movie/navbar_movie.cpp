@@ -21,7 +21,7 @@ HslColor TextColor(const Project& p) {
 SwfFilter TextShadow(const Project& p, const HslColor& textColor) {
   HslColor c = textColor;
   c.l *= static_cast<float>(100 - p.text.strn) * 0.01f;
-  SwfFilter f(0);
+  SwfFilter f(SwfFilterId::kDropShadow);
   f.SetBlur(2, 2.0f, 2.0f);
   f.SetStrength(static_cast<float>(p.text.strn) * 0.01f);
   f.SetAngle(static_cast<float>(p.text.angle) * 0.017453292f);
@@ -35,10 +35,9 @@ bool OuterFilter(const LayerRecord& layer) { return layer.ftype != 0 && layer.in
 
 // Writes one bar layer as a plain rectangle over the bar and places it.
 void WriteBarLayer(SwfFile& w, const Project& p, const LayerRecord& layer, const BarGeometry& g,
-                   int movieW, int movieH) {
+                   Twips movieW, Twips movieH) {
   int id = BuildLayerShape(w, p, layer, g.width, g.height, false);
-  int y = static_cast<int>(static_cast<long long>(g.height) * layer.dy / 100) + movieH / 2;
-  PlaceLayer(w, p, layer, id, movieW / 2, y);
+  PlaceLayer(w, p, layer, id, movieW / 2, g.height.Percent(layer.dy) + movieH / 2);
 }
 
 }  // namespace
@@ -59,35 +58,35 @@ std::vector<std::string> SplitEntries(std::string_view text) {
   return out;
 }
 
-BarGeometry ComputeBarGeometry(const Project& p, int labels, int movieW, int movieH) {
+BarGeometry ComputeBarGeometry(const Project& p, int labels, Twips movieW, Twips movieH) {
   const ButtonBlock& b = p.button;
   const BarBlock& bar = p.bar;
   BarGeometry g;
   if (bar.horiz) {
-    g.height = (bar.tm + b.ih + bar.bm) * 20;
-    g.stepX = (b.iw + bar.bsp) * 20;
-    g.width = g.stepX * labels + (bar.lm + bar.rm - bar.bsp) * 20;
+    g.height = Twips::FromPixels(bar.tm + b.ih + bar.bm);
+    g.stepX = Twips::FromPixels(b.iw + bar.bsp);
+    g.width = g.stepX * labels + Twips::FromPixels(bar.lm + bar.rm - bar.bsp);
   } else {
-    g.width = (bar.lm + bar.rm + b.iw) * 20;
-    g.stepY = (b.ih + bar.bsp) * 20;
-    g.height = g.stepY * labels + (bar.tm + bar.bm - bar.bsp) * 20;
+    g.width = Twips::FromPixels(bar.lm + bar.rm + b.iw);
+    g.stepY = Twips::FromPixels(b.ih + bar.bsp);
+    g.height = g.stepY * labels + Twips::FromPixels(bar.tm + bar.bm - bar.bsp);
   }
-  g.firstX = b.iw * 20 / 2 + bar.lm * 20 + movieW / 2 - g.width / 2;
-  g.firstY = b.ih * 20 / 2 + bar.tm * 20 + movieH / 2 - g.height / 2;
+  g.firstX = Twips::FromPixels(b.iw) / 2 + Twips::FromPixels(bar.lm) + movieW / 2 - g.width / 2;
+  g.firstY = Twips::FromPixels(b.ih) / 2 + Twips::FromPixels(bar.tm) + movieH / 2 - g.height / 2;
   return g;
 }
 
 void BarSizePixels(const Project& p, int* nbsx, int* nbsy) {
   int labels = static_cast<int>(SplitEntries(p.captions).size());
-  BarGeometry g = ComputeBarGeometry(p, labels, 0, 0);
+  BarGeometry g = ComputeBarGeometry(p, labels, Twips(0), Twips(0));
   int extra = 0;
   for (int i = 0; i < p.barLayers.lnum; ++i)
     if (OuterFilter(p.barLayers.records[i])) extra = 10;
-  *nbsx = extra + g.width / 20;
-  *nbsy = extra + g.height / 20;
+  *nbsx = extra + g.width.ToPixels();
+  *nbsy = extra + g.height.ToPixels();
 }
 
-void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, int movieW, int movieH, int mode) {
+void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, Twips movieW, Twips movieH, int mode) {
   const std::vector<std::string> labels = SplitEntries(p.captions);
   const std::vector<std::string> links = SplitEntries(p.links);
   const int n = static_cast<int>(labels.size());
@@ -101,7 +100,7 @@ void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, int movieW, int movie
   BarSizePixels(p, &p.nbsx, &p.nbsy);
 
   const HslColor color = TextColor(p);
-  int x = g.firstX, y = g.firstY;
+  Twips x = g.firstX, y = g.firstY;
   for (int k = 0; k < n; ++k) {
     TextBitmap text = RenderTextBitmap(labels[k], p.text.fnt, p.text.size, p.text.style, color);
     int bitmapShape = DefineBitmapShape(w, text.pixels.data(), text.width, text.height);
@@ -132,7 +131,7 @@ void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, int movieW, int movie
   }
 }
 
-void WriteMovie(SwfFile& w, Project& p, int movieW, int movieH, int kind) {
+void WriteMovie(SwfFile& w, Project& p, Twips movieW, Twips movieH, int kind) {
   w.BeginMovie(movieW, movieH, p.effect.fps);
   const Vector3 rgb = p.button.bclr.HSL2RGB();
   const uint32_t bg = PackRGB(rgb.x, rgb.y, rgb.z);
@@ -143,7 +142,7 @@ void WriteMovie(SwfFile& w, Project& p, int movieW, int movieH, int kind) {
       break;
     case kButtonLayerMovie: {
       const LayerRecord& layer = *p.buttonLayers.GetCurLayer();
-      int id = BuildLayerShape(w, p, layer, p.button.iw * 20, p.button.ih * 20);
+      int id = BuildLayerShape(w, p, layer, Twips::FromPixels(p.button.iw), Twips::FromPixels(p.button.ih));
       PlaceLayer(w, p, layer, id, movieW / 2, movieH / 2);
       break;
     }
@@ -160,7 +159,7 @@ void WriteMovie(SwfFile& w, Project& p, int movieW, int movieH, int kind) {
 namespace {
 
 // Builds into `w` from the sanitised copy and hands the computed fields back.
-void BuildInto(Project& project, SwfFile& w, int movieW, int movieH, int kind) {
+void BuildInto(Project& project, SwfFile& w, Twips movieW, Twips movieH, int kind) {
   Project p = SanitisedProject(project);
   WriteMovie(w, p, movieW, movieH, kind);
   if (kind == kNavbarMovie) {
@@ -174,13 +173,13 @@ void BuildInto(Project& project, SwfFile& w, int movieW, int movieH, int kind) {
 
 }  // namespace
 
-MovieResult BuildMovie(Project& project, SwfFile& w, const std::string& path, int movieW,
-                       int movieH, int kind) {
+MovieResult BuildMovie(Project& project, SwfFile& w, const std::string& path, Twips movieW,
+                       Twips movieH, int kind) {
   BuildInto(project, w, movieW, movieH, kind);
   return w.FinishMovie(path);
 }
 
-std::vector<uint8_t> BuildMovieBytes(Project& project, int movieW, int movieH, int kind,
+std::vector<uint8_t> BuildMovieBytes(Project& project, Twips movieW, Twips movieH, int kind,
                                      MovieResult* result) {
   SwfFile w;
   BuildInto(project, w, movieW, movieH, kind);

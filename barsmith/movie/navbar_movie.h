@@ -18,13 +18,13 @@ inline constexpr int kMaxLabels = 100;
 // other byte ends it when it is not empty. At most kMaxLabels entries.
 std::vector<std::string> SplitEntries(std::string_view text);
 
-// The bar's geometry in twips for n labels.
+// The bar's geometry for n labels.
 struct BarGeometry {
-  int width = 0, height = 0;
-  int stepX = 0, stepY = 0;
-  int firstX = 0, firstY = 0;  // centre of the first cell in a movie of the given size
+  Twips width, height;
+  Twips stepX, stepY;
+  Twips firstX, firstY;  // centre of the first cell in a movie of the given size
 };
-BarGeometry ComputeBarGeometry(const Project& p, int labels, int movieW, int movieH);
+BarGeometry ComputeBarGeometry(const Project& p, int labels, Twips movieW, Twips movieH);
 
 // The bar's size in pixels as the builds record it (nbsx, nbsy): the bar, plus 10 pixels when
 // a bar layer has an outer filter. Reads a sanitised project.
@@ -32,22 +32,22 @@ void BarSizePixels(const Project& p, int* nbsx, int* nbsy);
 
 // Writes the bar layers and, with mode -1 (full), the cells; in full mode sets nbsx and nbsy.
 // Any other mode writes the current bar layer only.
-void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, int movieW, int movieH, int mode);
+void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, Twips movieW, Twips movieH, int mode);
 
 // Movie kinds.
 enum MovieKind { kNavbarMovie = 0, kButtonLayerMovie = 1, kBarLayerMovie = 2 };
 
 // Writes a whole movie of a kind from a sanitised project into a fresh writer, up to its last
 // ShowFrame (FinishMovie writes the rest).
-void WriteMovie(SwfFile& w, Project& p, int movieW, int movieH, int kind);
+void WriteMovie(SwfFile& w, Project& p, Twips movieW, Twips movieH, int kind);
 
-// Builds a movie of `kind` at movieW x movieH twips from `project` (through its sanitised copy)
+// Builds a movie of `kind` at movieW x movieH from `project` (through its sanitised copy)
 // and writes it to `path`. The project's computed fields (nbsx, nbsy, keyfr1..3) are updated.
 // The caller closes the writer afterwards.
-MovieResult BuildMovie(Project& project, SwfFile& w, const std::string& path, int movieW,
-                       int movieH, int kind);
+MovieResult BuildMovie(Project& project, SwfFile& w, const std::string& path, Twips movieW,
+                       Twips movieH, int kind);
 // The same, returning the file's bytes instead of writing a file.
-std::vector<uint8_t> BuildMovieBytes(Project& project, int movieW, int movieH, int kind,
+std::vector<uint8_t> BuildMovieBytes(Project& project, Twips movieW, Twips movieH, int kind,
                                      MovieResult* result = nullptr);
 
 }  // namespace barsmith

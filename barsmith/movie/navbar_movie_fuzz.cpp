@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!barsmith::ParseProject({data, size}, p).ok) return 0;
   for (int kind = 0; kind < 3; ++kind) {
     barsmith::MovieResult r;
-    std::vector<uint8_t> file = barsmith::BuildMovieBytes(p, 2000, 1000, kind, &r);
+    std::vector<uint8_t> file = barsmith::BuildMovieBytes(p, barsmith::Twips(2000), barsmith::Twips(1000), kind, &r);
     if (!r.ok || file.size() < 8) std::abort();
   }
   return 0;

@@ -36,7 +36,7 @@ std::vector<uint8_t> Inflate(const std::vector<uint8_t>& file) {
 
 std::string Structure(Project& p, int w, int h, int kind) {
   MovieResult r;
-  std::vector<uint8_t> body = Inflate(BuildMovieBytes(p, w, h, kind, &r));
+  std::vector<uint8_t> body = Inflate(BuildMovieBytes(p, Twips(w), Twips(h), kind, &r));
   EXPECT_TRUE(r.ok);
   std::vector<swfwalk::Tag> tags;
   EXPECT_TRUE(swfwalk::ReadMovie(body.data(), body.size(), tags));
@@ -104,7 +104,7 @@ TEST(NavbarMovie, CellsPlacesAndLinks) {
   p.bar.horiz = 1;
   Project s = SanitisedProject(p);
   SwfFile w;
-  WriteMovie(w, s, 7800, 1000, kNavbarMovie);
+  WriteMovie(w, s, Twips(7800), Twips(1000), kNavbarMovie);
   std::vector<swfwalk::Tag> tags;
   ASSERT_TRUE(swfwalk::ReadMovie(w.Data(), w.Position(), tags));
   std::vector<int> xs;
@@ -147,7 +147,7 @@ TEST(NavbarMovie, TextShadowFilter) {
   EXPECT_NE(d.find("39[6]{70(5,d3,filter) 1}"), std::string::npos) << d;
   Project s = SanitisedProject(p);
   SwfFile w;
-  WriteMovie(w, s, 2800, 1000, kNavbarMovie);
+  WriteMovie(w, s, Twips(2800), Twips(1000), kNavbarMovie);
   std::vector<swfwalk::Tag> tags;
   ASSERT_TRUE(swfwalk::ReadMovie(w.Data(), w.Position(), tags));
   ASSERT_GT(tags.size(), 9u);
@@ -197,7 +197,7 @@ TEST(NavbarMovie, LargeAndHostileProjectsBuild) {
   h.buttonLayers.records[0].type = 2;
   h.text.size = 100000;
   h.captions = std::string(100000, 'W');
-  std::vector<uint8_t> file = BuildMovieBytes(h, 2000, 2000, kNavbarMovie);
+  std::vector<uint8_t> file = BuildMovieBytes(h, Twips(2000), Twips(2000), kNavbarMovie);
   std::vector<uint8_t> body = Inflate(file);
   std::vector<swfwalk::Tag> tags;
   EXPECT_TRUE(swfwalk::ReadMovie(body.data(), body.size(), tags));
@@ -216,7 +216,7 @@ TEST(NavbarMovie, ProjectsOfTheFuzzCorpusBuild) {
     Project p = DefaultProject();
     if (!ParseProject(bytes, p).ok) continue;
     for (int kind = 0; kind < 3; ++kind) {
-      std::vector<uint8_t> body = Inflate(BuildMovieBytes(p, 2000, 1000, kind));
+      std::vector<uint8_t> body = Inflate(BuildMovieBytes(p, Twips(2000), Twips(1000), kind));
       std::vector<swfwalk::Tag> tags;
       EXPECT_TRUE(swfwalk::ReadMovie(body.data(), body.size(), tags)) << e.path();
     }
@@ -231,7 +231,7 @@ TEST(NavbarMovie, BuildMovieWritesTheFile) {
   fs::create_directories(dir);
   Project p = DefaultProject();
   SwfFile w;
-  MovieResult r = BuildMovie(p, w, (dir / "ft1a.swf").string(), 2800, 1000, kNavbarMovie);
+  MovieResult r = BuildMovie(p, w, (dir / "ft1a.swf").string(), Twips(2800), Twips(1000), kNavbarMovie);
   w.CloseWriter();
   EXPECT_TRUE(r.ok);
   EXPECT_GT(fs::file_size(dir / "ft1a.swf"), 200u);

@@ -22,9 +22,14 @@ int EdgeBits(std::initializer_list<int> deltas) {
 
 int Scaled11(int v) { return static_cast<int>(static_cast<float>(v) * 1.1f); }
 
+// DefineBitsLossless2 pixels: 32-bit premultiplied ARGB.
+constexpr unsigned kBitmapFormatArgb32 = 5;
+
+void PutFillType(SwfFile& w, SwfFillType type) { w.PutU8(static_cast<unsigned>(type)); }
+
 void WriteFill(SwfFile& w, const FillStyle& f, int xmin, int ymin, int xmax, int ymax) {
-  if (f.type == 0x10) {
-    w.PutU8(0x10);
+  if (f.type == SwfFillType::kLinearGradient) {
+    PutFillType(w, f.type);
     w.WriteMatrix(GradientMatrix(xmin, ymin, xmax, ymax, f.angle, f.scale));
     w.PutBits(2, 0);  // spread mode
     w.PutBits(2, 0);  // interpolation mode
@@ -34,7 +39,7 @@ void WriteFill(SwfFile& w, const FillStyle& f, int xmin, int ymin, int xmax, int
     w.PutU8(255);
     w.PutRGBA(f.color2, f.alpha2);
   } else {
-    w.PutU8(0x00);
+    PutFillType(w, SwfFillType::kSolid);
     w.PutRGBA(f.color1, f.alpha1);
   }
 }
@@ -57,6 +62,13 @@ SwfMatrix GradientMatrix(int xmin, int ymin, int xmax, int ymax, int angle, int 
 }
 
 // --- edges ------------------------------------------------------------------------------
+
+void EdgeWriter::MoveTo(unsigned states, int x, int y) {
+  w_.PutBits(6, states | kStateMoveTo);  // type flag 0: a style change
+  w_.PutSignedGroup({x, y});
+  x_ = x;
+  y_ = y;
+}
 
 void EdgeWriter::Straight(int dx, int dy) {
   int nb = EdgeBits({dx, dy});
@@ -103,7 +115,8 @@ void EdgeWriter::CurveTo(int cx, int cy, int ax, int ay) {
 
 // --- rectangle --------------------------------------------------------------------------
 
-RectShape::RectShape(SwfFile& writer, int w, int h) : w_(writer) {
+RectShape::RectShape(SwfFile& writer, Twips width, Twips height) : w_(writer) {
+  const int w = width.Get(), h = height.Get();
   int e = w / 2, f = h / 2;
   ax = e - w;
   ay = f;
@@ -151,9 +164,26 @@ void RectShape::SetCornerD(bool curve, int rx, int ry) {
   da1 = std::min(dy + ry, 0);
 }
 
+void RectShape::WriteCorner(EdgeWriter& e, const Corner& c) {
+  if (c.sharp) {
+    e.LineTo(c.sideEnd.x, c.sideEnd.y);
+    return;
+  }
+  CHECKED(c.leaveCheck, c.leaves);
+  if (c.kind == 1) {
+    e.CurveTo(c.at.x, c.at.y, c.sideStart.x, c.sideStart.y);
+  } else {
+    e.LineTo(c.sideStart.x, c.sideStart.y);
+  }
+  if (c.straightPart) {
+    CHECKED(c.orderCheck, c.ordered);
+    e.LineTo(c.sideEnd.x, c.sideEnd.y);
+  }
+}
+
 int RectShape::WriteShape(const FillStyle* fill, const LineStyle* line) {
   SwfFile& w = w_;
-  w.BeginTag(32);
+  w.BeginTag(SwfTag::kDefineShape3);
   int id = w.NewId();
   w.PutU16(static_cast<unsigned>(id));
 
@@ -161,96 +191,38 @@ int RectShape::WriteShape(const FillStyle* fill, const LineStyle* line) {
   int xmin = Scaled11(dx), xmax = Scaled11(bx), ymin = Scaled11(dy), ymax = Scaled11(by);
   int bxmin = xmin, bxmax = xmax, bymin = ymin, bymax = ymax;
   if (line) {
-    int half = (line->width + 1) / 2;
+    int half = (line->width.Get() + 1) / 2;
     bxmin = std::min(bxmin, dx - half);
     bxmax = std::max(bxmax, bx + half);
     bymin = std::min(bymin, dy - half);
     bymax = std::max(bymax, by + half);
   }
-  int nb = SwfFile::SignedBitCount({bxmin, bxmax, bymin, bymax}) + 1;
-  w.PutBits(5, static_cast<uint32_t>(nb));
-  w.PutSignedBits(nb, {bxmin, bxmax, bymin, bymax});
-  w.AlignByte();
+  w.PutRect(Twips(bxmin), Twips(bxmax), Twips(bymin), Twips(bymax));
 
   w.PutU8(fill ? 1 : 0);
   if (fill) WriteFill(w, *fill, xmin, ymin, xmax, ymax);
   w.PutU8(line ? 1 : 0);
   if (line) {
-    w.PutU16(static_cast<unsigned>(std::clamp(line->width, 0, 65535)));
+    w.PutU16(static_cast<unsigned>(std::clamp(line->width.Get(), 0, 65535)));
     w.PutRGBA(line->color, line->alpha);
   }
   w.PutBits(4, static_cast<uint32_t>(SwfFile::ValueBitCount(fill ? 1 : 0)));
   w.PutBits(4, static_cast<uint32_t>(SwfFile::ValueBitCount(line ? 1 : 0)));
 
-  // Style change: line style, fill style 0 and a move to (ax, da2).
-  w.PutBits(6, 0b001011);
-  int mb = SwfFile::SignedBitCount({ax, da2}) + 1;
-  w.PutBits(5, static_cast<uint32_t>(mb));
-  w.PutSignedBits(mb, {ax, da2});
+  // The line style, fill style 0 and a move to the bottom-left corner's end on the left side.
+  EdgeWriter e(w);
+  e.MoveTo(kStateLineStyle | kStateFillStyle0, ax, da2);
   w.PutBits(1, fill ? 1 : 0);
   w.PutBits(1, line ? 1 : 0);
 
-  EdgeWriter e(w, ax, da2);
-  // Bottom side and corner a.
-  if (da2 == ay) {
-    e.LineTo(ab2, by);
-  } else {
-    CHECKED("ab1>ax", ab1 > ax);
-    if (kind_[0] == 1) {
-      e.CurveTo(ax, ay, ab1, ay);
-    } else {
-      e.LineTo(ab1, ay);
-    }
-    if (ab1 != ab2) {
-      CHECKED("ab1<ab2", ab1 < ab2);
-      e.LineTo(ab2, by);
-    }
-  }
-  // Corner b and the right side.
-  if (ab2 != bx) {
-    CHECKED("bc1<by", bc1 < by);
-    if (kind_[1] == 1) {
-      e.CurveTo(bx, by, bx, bc1);
-    } else {
-      e.LineTo(bx, bc1);
-    }
-    if (bc1 != bc2) {
-      CHECKED("bc2<bc1", bc2 < bc1);
-      e.LineTo(cx, bc2);
-    }
-  } else {
-    e.LineTo(cx, bc2);
-  }
-  // Corner c and the top side.
-  if (bc2 == cy) {
-    e.LineTo(cd2, dy);
-  } else {
-    CHECKED("cd1<cx", cd1 < cx);
-    if (kind_[2] == 1) {
-      e.CurveTo(cx, cy, cd1, cy);
-    } else {
-      e.LineTo(cd1, cy);
-    }
-    if (cd1 != cd2) {
-      CHECKED("cd2<cd1", cd2 < cd1);
-      e.LineTo(cd2, dy);
-    }
-  }
-  // Corner d and the left side.
-  if (cd2 == dx) {
-    e.LineTo(ax, da2);
-  } else {
-    CHECKED("da1>dy", da1 > dy);
-    if (kind_[3] == 1) {
-      e.CurveTo(dx, dy, dx, da1);
-    } else {
-      e.LineTo(dx, da1);
-    }
-    if (da1 != da2) {
-      CHECKED("da2>da1", da2 > da1);
-      e.LineTo(ax, da2);
-    }
-  }
+  // Each corner, then the straight part of the side after it: bottom, right, top, left.
+  const Corner corners[4] = {
+      {da2 == ay, kind_[0], {ax, ay}, {ab1, ay}, {ab2, by}, ab1 != ab2, "ab1>ax", ab1 > ax, "ab1<ab2", ab1 < ab2},
+      {ab2 == bx, kind_[1], {bx, by}, {bx, bc1}, {cx, bc2}, bc1 != bc2, "bc1<by", bc1 < by, "bc2<bc1", bc2 < bc1},
+      {bc2 == cy, kind_[2], {cx, cy}, {cd1, cy}, {cd2, dy}, cd1 != cd2, "cd1<cx", cd1 < cx, "cd2<cd1", cd2 < cd1},
+      {cd2 == dx, kind_[3], {dx, dy}, {dx, da1}, {ax, da2}, da1 != da2, "da1>dy", da1 > dy, "da2>da1", da2 > da1},
+  };
+  for (const Corner& c : corners) WriteCorner(e, c);
   w.PutBits(6, 0);  // end of shape
   w.AlignByte();
   w.EndTag();
@@ -260,37 +232,35 @@ int RectShape::WriteShape(const FillStyle* fill, const LineStyle* line) {
 // --- bitmap -----------------------------------------------------------------------------
 
 int DefineBitmapShape(SwfFile& w, const uint8_t* pixels, int width, int height) {
-  w.BeginTag(36);
+  w.BeginTag(SwfTag::kDefineBitsLossless2);
   int bitmapId = w.NewId();
   w.PutU16(static_cast<unsigned>(bitmapId));
-  w.PutU8(5);
+  w.PutU8(kBitmapFormatArgb32);
   w.PutU16(static_cast<unsigned>(width));
   w.PutU16(static_cast<unsigned>(height));
   CHECKED("compress2(pixels)==Z_OK",
           w.PutCompressed(pixels, static_cast<size_t>(width) * static_cast<size_t>(height) * 4));
   w.EndTag();
 
-  w.BeginTag(32);
+  w.BeginTag(SwfTag::kDefineShape3);
   int id = w.NewId();
   w.PutU16(static_cast<unsigned>(id));
-  int hw = 10 * width, hh = 10 * height;
-  int nb = SwfFile::SignedBitCount({-hw, hw, -hh, hh}) + 1;
-  w.PutBits(5, static_cast<uint32_t>(nb));
-  w.PutSignedBits(nb, {-hw, hw, -hh, hh});
-  w.AlignByte();
+  // The shape is the bitmap's size, centred: half a pixel count in twips each way.
+  const Twips halfW = Twips::FromPixels(width) / 2, halfH = Twips::FromPixels(height) / 2;
+  const int hw = halfW.Get(), hh = halfH.Get();
+  w.PutRect(-halfW, halfW, -halfH, halfH);
   w.PutU8(1);
-  w.PutU8(0x43);  // non-smoothed clipped bitmap
+  PutFillType(w, SwfFillType::kClippedBitmapHard);
   w.PutU16(static_cast<unsigned>(bitmapId));
-  w.WriteMatrix({-hw, -hh, 20.0f, 20.0f, 0.0f, 0.0f});
+  // One bitmap pixel to a screen pixel, the bitmap's corner at the shape's corner.
+  constexpr float kPixelScale = Twips::kPerPixel;
+  w.WriteMatrix({-halfW, -halfH, kPixelScale, kPixelScale, 0.0f, 0.0f});
   w.PutU8(0);  // no line styles
   w.PutBits(4, 1);
   w.PutBits(4, 0);
-  w.PutBits(6, 0b000011);  // fill style 0 and a move
-  int mb = SwfFile::SignedBitCount({-hw, -hh}) + 1;
-  w.PutBits(5, static_cast<uint32_t>(mb));
-  w.PutSignedBits(mb, {-hw, -hh});
+  EdgeWriter e(w);
+  e.MoveTo(kStateFillStyle0, -hw, -hh);
   w.PutBits(1, 1);
-  EdgeWriter e(w, -hw, -hh);
   e.LineTo(hw, -hh);
   e.LineTo(hw, hh);
   e.LineTo(-hw, hh);

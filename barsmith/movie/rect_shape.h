@@ -10,7 +10,7 @@
 namespace barsmith {
 
 struct FillStyle {
-  uint8_t type = 0x00;  // 0x00 solid, 0x10 linear gradient
+  SwfFillType type = SwfFillType::kSolid;  // solid or linear gradient
   uint32_t color1 = 0;  // 0xRRGGBB
   uint32_t color2 = 0;
   uint8_t alpha1 = 255;
@@ -20,7 +20,7 @@ struct FillStyle {
 };
 
 struct LineStyle {
-  int width = 40;  // twips
+  Twips width{40};
   uint32_t color = 0;
   uint8_t alpha = 255;
 };
@@ -29,24 +29,35 @@ struct LineStyle {
 // stretched over the bounds at `scale` percent and turned by `angle` degrees.
 SwfMatrix GradientMatrix(int xmin, int ymin, int xmax, int ymax, int angle, int scale);
 
-// Writes the edge records of a shape outline, relative to a pen it keeps. Straight edges longer
-// than an edge record can hold are split.
+// Style change flags of a shape record (the move flag is added by MoveTo).
+enum ShapeStates : unsigned {
+  kStateMoveTo = 0x01,
+  kStateFillStyle0 = 0x02,
+  kStateFillStyle1 = 0x04,
+  kStateLineStyle = 0x08,
+};
+
+// Writes the records of a shape outline, relative to a pen it keeps. Straight edges longer than
+// an edge record can hold are split.
 class EdgeWriter {
  public:
-  EdgeWriter(SwfFile& w, int x, int y) : w_(w), x_(x), y_(y) {}
+  explicit EdgeWriter(SwfFile& w) : w_(w) {}
+  // A style change record with the given state flags and a move to (x, y); the style indices
+  // the flags announce follow it.
+  void MoveTo(unsigned states, int x, int y);
   void LineTo(int x, int y);
   void CurveTo(int cx, int cy, int ax, int ay);
 
  private:
   void Straight(int dx, int dy);
   SwfFile& w_;
-  int x_, y_;
+  int x_ = 0, y_ = 0;
 };
 
 class RectShape {
  public:
   // A w x h rectangle (twips) centred on the origin; the SWF y axis points down.
-  RectShape(SwfFile& writer, int w, int h);
+  RectShape(SwfFile& writer, Twips w, Twips h);
 
   // Corner setters: a bottom-left, b bottom-right, c top-right, d top-left. A curve or a
   // straight cut of radius rx (ry; -1 = rx) moves the side ends next to the corner towards the
@@ -64,6 +75,24 @@ class RectShape {
   int ab1, ab2, bc1, bc2, cd1, cd2, da1, da2;
 
  private:
+  struct Point {
+    int x, y;
+  };
+  // One corner as the outline meets it: the pen comes along the previous side.
+  struct Corner {
+    bool sharp;        // that side reaches the corner point: no curve or cut here
+    int kind;          // 1 curve, 0 straight cut
+    Point at;          // the corner point, the control point of a curve
+    Point sideStart;   // the next side's straight part
+    Point sideEnd;
+    bool straightPart;  // the straight part is not empty
+    const char* leaveCheck;
+    bool leaves;        // the cut ends away from the corner point
+    const char* orderCheck;
+    bool ordered;       // the straight part runs in the drawing direction
+  };
+  static void WriteCorner(EdgeWriter& e, const Corner& c);
+
   SwfFile& w_;
   int kind_[4] = {0, 0, 0, 0};  // a, b, c, d: 1 curve, 0 straight cut
 };

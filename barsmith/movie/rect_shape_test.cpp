@@ -145,11 +145,11 @@ using Edges = std::vector<std::string>;
 
 TEST(RectShape, PlainRectangle) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   size_t at = w.Position();
   FillStyle fill;
   fill.color1 = 0x007AF4;
-  RectShape(w, 2000, 600).WriteShape(&fill, nullptr);
+  RectShape(w, Twips(2000), Twips(600)).WriteShape(&fill, nullptr);
   Shape s = ReadShape(w, at);
   EXPECT_EQ((std::vector<int>{s.xmin, s.xmax, s.ymin, s.ymax}), (std::vector<int>{-1100, 1100, -330, 330}));
   EXPECT_EQ(s.moveX, -1000);
@@ -173,9 +173,9 @@ TEST(RectShape, CurvedCornersStopAtTheMiddle) {
   };
   for (const Case& c : cases) {
     SwfFile w;
-    w.BeginMovie(2000, 800, 25);
+    w.BeginMovie(Twips(2000), Twips(800), 25);
     size_t at = w.Position();
-    RectShape r(w, c.w, c.h);
+    RectShape r(w, Twips(c.w), Twips(c.h));
     r.SetCornerA(true, c.r);
     r.SetCornerB(true, c.r);
     r.SetCornerC(true, c.r);
@@ -191,15 +191,15 @@ TEST(RectShape, CurvedCornersStopAtTheMiddle) {
 
 TEST(RectShape, OddWidthAndCutCorners) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
-  RectShape odd(w, 101, 100);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
+  RectShape odd(w, Twips(101), Twips(100));
   EXPECT_EQ(odd.ax, -51);
   EXPECT_EQ(odd.bx, 50);
   size_t at = w.Position();
-  RectShape cut(w, 400, 200);
+  RectShape cut(w, Twips(400), Twips(200));
   cut.SetCornerB(false, 50);
   LineStyle line;
-  line.width = 140;
+  line.width = Twips(140);
   cut.WriteShape(nullptr, &line);
   Shape s = ReadShape(w, at);
   EXPECT_EQ(s.edges, (Edges{"L 350 0", "L 50 -50", "L 0 -150", "L -400 0", "L 0 200"}));
@@ -211,9 +211,9 @@ TEST(RectShape, OddWidthAndCutCorners) {
 
 TEST(RectShape, LongEdgesAreSplit) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   size_t at = w.Position();
-  RectShape(w, 200000, 600).WriteShape(nullptr, nullptr);
+  RectShape(w, Twips(200000), Twips(600)).WriteShape(nullptr, nullptr);
   Shape s = ReadShape(w, at);
   EXPECT_EQ(s.edges, (Edges{"L 50000 0", "L 50000 0", "L 50000 0", "L 50000 0", "L 0 -600",
                             "L -50000 0", "L -50000 0", "L -50000 0", "L -50000 0", "L 0 600"}));
@@ -232,12 +232,12 @@ TEST(RectShape, GradientMatrix) {
   EXPECT_FLOAT_EQ(m.r1, -2200.0f / 16384.0f);
 
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   size_t at = w.Position();
   FillStyle fill;
-  fill.type = 0x10;
+  fill.type = SwfFillType::kLinearGradient;
   fill.angle = 90;
-  RectShape(w, 2000, 600).WriteShape(&fill, nullptr);
+  RectShape(w, Twips(2000), Twips(600)).WriteShape(&fill, nullptr);
   Shape s = ReadShape(w, at);
   EXPECT_EQ(s.fillType, 0x10);
   EXPECT_NEAR(s.fillMatrix.r0, 660.0f / 32768.0f, 1.0 / 65536);
@@ -248,7 +248,7 @@ TEST(BitmapShape, LosslessBitmapAndItsShape) {
   std::vector<uint8_t> px(10 * 5 * 4);
   for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i);
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   size_t at = w.Position();
   int id = DefineBitmapShape(w, px.data(), 10, 5);
   EXPECT_EQ(id, 2);

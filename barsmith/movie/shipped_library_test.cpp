@@ -49,7 +49,7 @@ TEST(ShippedLibrary, ProjectTemplatesLoadAndBuild) {
     EXPECT_TRUE(p.effect.btr || p.effect.scl || p.effect.pos);
     EXPECT_GE(SplitEntries(p.captions).size(), 3u);
     EXPECT_EQ(SplitEntries(p.captions).size(), SplitEntries(p.links).size());
-    const std::vector<uint8_t> movie = BuildMovieBytes(p, 800 * 20, 300 * 20, kNavbarMovie);
+    const std::vector<uint8_t> movie = BuildMovieBytes(p, Twips::FromPixels(800), Twips::FromPixels(300), kNavbarMovie);
     EXPECT_GT(movie.size(), 1000u);
     EXPECT_GT(p.nbsx, 100);
     EXPECT_TRUE(dlg.reports.empty()) << dlg.reports.front();

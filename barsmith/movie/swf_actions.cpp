@@ -7,23 +7,17 @@
 
 namespace barsmith {
 
-void SwfFile::BeginAction(int code) {
+void SwfFile::BeginAction(SwfAction code) {
   AlignByte();
   actionStart_ = Position();
   actionCode_ = code;
-  PutU8(static_cast<unsigned>(code));
-  PutU16(0);
+  PutAction(code);
+  if (ActionHasLength(code)) PutU16(0);
 }
 
 void SwfFile::EndAction() {
+  if (!ActionHasLength(actionCode_)) return;
   size_t n = Position() - actionStart_ - 3;
-  if (n == 0) {
-    buf_[actionStart_ + 1] = 0;
-    buf_[actionStart_ + 2] = 0;
-    pos_ = actionStart_ + 1;
-    return;
-  }
-  buf_[actionStart_] = static_cast<uint8_t>(actionCode_ | 0x80);
   PatchU16(actionStart_ + 1, static_cast<unsigned>(n > 0xFFFF ? 0xFFFF : n));
 }
 
@@ -34,7 +28,7 @@ void SwfFile::PutActionString(std::string_view text) {
 
 void SwfFile::ActionPush(const char* format, std::initializer_list<PushArg> values) {
   CHECKED("strlen(t_)<10", std::strlen(format) < 10);
-  BeginAction(kActionPush);
+  BeginAction(SwfAction::kPush);
   auto v = values.begin();
   for (const char* f = format; *f && v != values.end(); ++f) {
     switch (std::tolower(static_cast<unsigned char>(*f))) {
@@ -42,18 +36,18 @@ void SwfFile::ActionPush(const char* format, std::initializer_list<PushArg> valu
         float x = static_cast<float>(v->d);
         uint32_t bits;
         std::memcpy(&bits, &x, 4);
-        PutU8(1);
+        PutU8(static_cast<uint8_t>(SwfPushType::kFloat));
         PutU32(bits);
         ++v;
         break;
       }
       case 'i':
-        PutU8(7);
+        PutU8(static_cast<uint8_t>(SwfPushType::kInteger));
         PutU32(static_cast<uint32_t>(static_cast<int32_t>(v->d)));
         ++v;
         break;
       case 's':
-        PutU8(0);
+        PutU8(static_cast<uint8_t>(SwfPushType::kString));
         PutActionString(v->s);
         ++v;
         break;
@@ -70,9 +64,9 @@ void SwfFile::ActionPushString(std::string_view text) { ActionPush("s", {text});
 void SwfFile::ActionPushFloat(float v) { ActionPush("f", {v}); }
 
 void SwfFile::ActionPushStrings(std::initializer_list<std::string_view> texts) {
-  BeginAction(kActionPush);
+  BeginAction(SwfAction::kPush);
   for (std::string_view t : texts) {
-    PutU8(0);
+    PutU8(static_cast<uint8_t>(SwfPushType::kString));
     PutActionString(t);
   }
   EndAction();
@@ -80,11 +74,11 @@ void SwfFile::ActionPushStrings(std::initializer_list<std::string_view> texts) {
 
 void SwfFile::ActionSetVariable(std::string_view name, std::string_view value) {
   ActionPushStrings({name, value});
-  PutAction(kActionSetVariable);
+  PutAction(SwfAction::kSetVariable);
 }
 
 void SwfFile::ActionIf() {
-  BeginAction(kActionIf);
+  BeginAction(SwfAction::kIf);
   ifStack_.push_back(Position());
   PutU16(0);
   ++nifs_;
@@ -93,8 +87,8 @@ void SwfFile::ActionIf() {
 
 void SwfFile::ActionIfEqual(float v) {
   ActionPushFloat(v);
-  PutAction(kActionEquals);
-  PutAction(kActionNot);
+  PutAction(SwfAction::kEquals);
+  PutAction(SwfAction::kNot);
   ActionIf();
 }
 
@@ -108,14 +102,14 @@ void SwfFile::ActionEndIf() {
 
 void SwfFile::ActionGotoFrame(int frame, bool play) {
   ActionPushFloat(static_cast<float>(frame));
-  BeginAction(kActionGotoFrame2);
+  BeginAction(SwfAction::kGotoFrame2);
   PutU8(play ? 1 : 0);
   EndAction();
 }
 
 void SwfFile::ActionGetURL(std::string_view url) {
   ActionPushStrings({url, ""});
-  BeginAction(kActionGetURL2);
+  BeginAction(SwfAction::kGetURL2);
   PutU8(0);
   EndAction();
 }

@@ -22,6 +22,12 @@ int32_t SwfFile::ToFixed(float v) {
   return static_cast<int32_t>(std::clamp(d, -2147483648.0, 2147483647.0));
 }
 
+uint16_t SwfFile::ToFixed8(float v) {
+  double d = std::trunc(static_cast<double>(v) * 256.0);
+  if (!(d == d)) return 0;
+  return static_cast<uint16_t>(static_cast<int16_t>(std::clamp(d, -32768.0, 32767.0)));
+}
+
 void SwfFilter::SetBlur(int passCount, float bx, float by) {
   CHECKED("v0<16", passCount < 16);
   passes = passCount;
@@ -142,6 +148,17 @@ void SwfFile::PutRGBA(uint32_t rgb, uint8_t alpha) {
   PutU8(alpha);
 }
 
+void SwfFile::PutSignedGroup(std::initializer_list<int> values) {
+  int nbits = SignedBitCount(values) + 1;
+  PutBits(5, static_cast<uint32_t>(nbits));
+  PutSignedBits(nbits, values);
+}
+
+void SwfFile::PutRect(Twips xmin, Twips xmax, Twips ymin, Twips ymax) {
+  PutSignedGroup({xmin.Get(), xmax.Get(), ymin.Get(), ymax.Get()});
+  AlignByte();
+}
+
 int SwfFile::ValueBitCount(int v) {
   uint32_t u = static_cast<uint32_t>(v < 0 ? ~v : v);
   int n = 1;
@@ -165,7 +182,7 @@ int SwfFile::FixedBitCount(std::initializer_list<float> values) {
 
 // --- tags -------------------------------------------------------------------------------
 
-void SwfFile::BeginTag(int code) {
+void SwfFile::BeginTag(SwfTag code) {
   AlignByte();
   tagStack_.push_back(pos_);
   PutU16(static_cast<unsigned>(code));
@@ -196,21 +213,18 @@ void SwfFile::EndTag() {
   }
 }
 
-void SwfFile::WriteHeader(int width, int height, int fps) {
+void SwfFile::WriteHeader(Twips width, Twips height, int fps) {
   PutBytes("CWS", 3);
   PutU8(8);
   lengthField_ = pos_;
   PutU32(0);
-  int nbits = SignedBitCount({0, width, 0, height}) + 1;
-  PutBits(5, static_cast<uint32_t>(nbits));
-  PutSignedBits(nbits, {0, width, 0, height});
-  AlignByte();
+  PutRect(Twips(0), width, Twips(0), height);
   PutU16(static_cast<unsigned>(fps & 0xFF) << 8);
   frameCountField_ = pos_;
   PutU16(0);
 }
 
-void SwfFile::BeginMovie(int width, int height, int fps) {
+void SwfFile::BeginMovie(Twips width, Twips height, int fps) {
   ResetWriter();
   buf_.assign(64 * 1024, 0);
   open_ = true;
@@ -220,7 +234,7 @@ void SwfFile::BeginMovie(int width, int height, int fps) {
 }
 
 void SwfFile::WriteFileAttributes(int hasMetadata, int useNetwork) {
-  BeginTag(69);
+  BeginTag(SwfTag::kFileAttributes);
   PutBits(3, 0);
   PutBits(1, hasMetadata ? 1 : 0);
   PutBits(3, 0);
@@ -241,19 +255,19 @@ void SwfFile::WriteMetadata() {
       address + "</dc:description>\n";
   text += "</rdf:Description>\n";
   text += "</rdf:RDF>\n";
-  BeginTag(77);
+  BeginTag(SwfTag::kMetadata);
   PutBytes(text.data(), text.size() + 1);
   EndTag();
 }
 
 void SwfFile::WriteBackgroundColor(uint8_t r, uint8_t g, uint8_t b) {
-  BeginTag(9);
+  BeginTag(SwfTag::kSetBackgroundColor);
   PutRGB(r, g, b);
   EndTag();
 }
 
 void SwfFile::WriteShowFrame() {
-  BeginTag(1);
+  BeginTag(SwfTag::kShowFrame);
   EndTag();
   ++frames_;
 }
@@ -261,7 +275,7 @@ void SwfFile::WriteShowFrame() {
 int SwfFile::BeginSprite() {
   savedFrames_ = frames_;
   frames_ = 0;
-  BeginTag(39);
+  BeginTag(SwfTag::kDefineSprite);
   int id = NewId();
   PutU16(static_cast<unsigned>(id));
   spriteFrameField_ = pos_;
@@ -282,7 +296,7 @@ void SwfFile::EndSprite() {
 void SwfFile::FinishBody() {
   if (finished_) return;
   AlignByte();
-  PutU16(0);  // End
+  PutU16(static_cast<unsigned>(SwfTag::kEnd) << 6);  // End, with an empty body
   PatchU32(lengthField_, static_cast<uint32_t>(pos_));
   PatchU16(frameCountField_, static_cast<unsigned>(frames_) & 0xFFFF);
   finished_ = true;

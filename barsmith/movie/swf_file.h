@@ -14,34 +14,37 @@
 #include <string_view>
 #include <vector>
 
+#include "barsmith/movie/swf_codes.h"
+#include "barsmith/movie/twips.h"
+
 namespace barsmith {
 
 // A MATRIX record: translation in twips, scale and rotate-skew as floats.
 struct SwfMatrix {
-  int tx = 0;
-  int ty = 0;
+  Twips tx;
+  Twips ty;
   float sx = 1.0f;
   float sy = 1.0f;
   float r0 = 0.0f;
   float r1 = 0.0f;
 
   static SwfMatrix Identity() { return {}; }
-  static SwfMatrix Translate(int x, int y) { return {x, y, 1.0f, 1.0f, 0.0f, 0.0f}; }
+  static SwfMatrix Translate(Twips x, Twips y) { return {x, y, 1.0f, 1.0f, 0.0f, 0.0f}; }
 };
 
 // One surface filter of a placement, queued until the next PlaceObject.
 struct SwfFilter {
-  int id = 0;  // 0 drop shadow, 1 blur, 2 glow, 3 bevel
+  SwfFilterId id = SwfFilterId::kDropShadow;
   int passes = 0;
   float blurx = 0, blury = 0;
   float angle = 0;     // radians
   float distance = 0;  // pixels
   float strength = 0;  // 1.0 = 100 %
   int inner = 0, knockout = 0, ontop = 0;
-  float color[3] = {0, 0, 0};      // red, green, blue 0..255
+  float color[3] = {0, 0, 0};      // red, green, blue 0..255 (the bevel's shadow)
   float highlight[3] = {0, 0, 0};  // bevel highlight
 
-  explicit SwfFilter(int filterId = 0) : id(filterId) {}
+  explicit SwfFilter(SwfFilterId filterId = SwfFilterId::kDropShadow) : id(filterId) {}
   void SetBlur(int passCount, float bx, float by = -1.0f);
   void SetStrength(float s) { strength = s; }
   void SetAngle(float a) { angle = a; }
@@ -77,8 +80,8 @@ class SwfFile {
   // Lifecycle.
   void ResetWriter();
   void CloseWriter();
-  void BeginMovie(int width, int height, int fps);
-  void WriteHeader(int width, int height, int fps);
+  void BeginMovie(Twips width, Twips height, int fps);
+  void WriteHeader(Twips width, Twips height, int fps);
   // Writes End, patches the header and writes the compressed movie to path (a temporary file
   // renamed over the target, so a failed write leaves no partial movie).
   MovieResult FinishMovie(const std::string& path);
@@ -92,7 +95,7 @@ class SwfFile {
   void WriteShowFrame();
   int BeginSprite();
   void EndSprite();
-  void BeginTag(int code);
+  void BeginTag(SwfTag code);
   void EndTag();
 
   // Bit writer. Fields are written most significant bit first and continue in the same byte.
@@ -108,9 +111,19 @@ class SwfFile {
   bool PutCompressed(const void* data, size_t n);
   void PutRGB(uint8_t r, uint8_t g, uint8_t b);
   void PutRGBA(uint32_t rgb, uint8_t alpha);
+  // FIXED (16.16) and FIXED8 (8.8) values, truncated toward zero.
+  void PutFixed(float v) { PutU32(static_cast<uint32_t>(ToFixed(v))); }
+  void PutFixed8(float v) { PutU16(ToFixed8(v)); }
+  // NBits UB[5] (SignedBitCount + 1) and the values as SB[NBits]: the layout of a RECT and of
+  // the move of a style change record.
+  void PutSignedGroup(std::initializer_list<int> values);
+  // A RECT record, ended on a byte boundary.
+  void PutRect(Twips xmin, Twips xmax, Twips ymin, Twips ymax);
 
   // A float as 16.16 fixed point: times 65536, truncated toward zero, held inside 32 bits.
   static int32_t ToFixed(float v);
+  // A float as 8.8 fixed point: times 256, truncated toward zero, held inside 16 bits.
+  static uint16_t ToFixed8(float v);
   static int ValueBitCount(int v);
   static int SignedBitCount(std::initializer_list<int> values);
   static int FixedBitCount(std::initializer_list<float> values);
@@ -127,9 +140,11 @@ class SwfFile {
   void WriteClipActions(int nover, std::string_view link);
 
   // Actions.
-  void BeginAction(int code);
+  // An action of 0x80 or more is framed: its length is patched by EndAction. A smaller one is
+  // its code byte alone and EndAction has nothing to do.
+  void BeginAction(SwfAction code);
   void EndAction();
-  void PutAction(uint8_t code) { PutU8(code); }
+  void PutAction(SwfAction code) { PutU8(static_cast<uint8_t>(code)); }
   // One value of ActionPush: a string for "s", a number for "f" and "i".
   struct PushArg {
     std::string_view s;
@@ -168,26 +183,12 @@ class SwfFile {
   uint8_t BitPosition() const { return bit_; }
   bool HasMovie() const { return open_; }
 
-  // Action byte codes.
-  enum : uint8_t {
-    kActionEnd = 0x00,
-    kActionStop = 0x07,
-    kActionEquals = 0x0E,
-    kActionNot = 0x12,
-    kActionGetVariable = 0x1C,
-    kActionSetVariable = 0x1D,
-    kActionSetProperty = 0x23,
-    kActionPush = 0x16,
-    kActionIf = 0x1D,
-    kActionGotoFrame2 = 0x1F,
-    kActionGetURL2 = 0x1A,
-  };
-
  private:
   uint8_t* Reserve(size_t n);  // room for n more bytes at the write position
   void PatchU16(size_t at, unsigned v);
   void PatchU32(size_t at, uint32_t v);
   void WriteFilter(const SwfFilter& f);
+  void WriteShadowFilterBody(const SwfFilter& f);
   void FinishBody();
 
   std::vector<uint8_t> buf_;
@@ -202,7 +203,7 @@ class SwfFile {
   std::vector<size_t> ifStack_;
   int nifs_ = 0;
   size_t actionStart_ = 0;
-  int actionCode_ = 0;
+  SwfAction actionCode_ = SwfAction::kEnd;
   int frames_ = 0;
   size_t lengthField_ = 0;
   size_t frameCountField_ = 0;

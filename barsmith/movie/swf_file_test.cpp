@@ -38,7 +38,7 @@ TEST(SwfFile, HeaderRectAndFrameRate) {
   };
   for (const Case& c : cases) {
     SwfFile w;
-    w.BeginMovie(c.w, c.h, 25);
+    w.BeginMovie(Twips(c.w), Twips(c.h), 25);
     Bytes head = Slice(w, 0, 8 + c.rect.size() + 4);
     EXPECT_EQ(Bytes(head.begin(), head.begin() + 4), (Bytes{'C', 'W', 'S', 8}));
     EXPECT_EQ(Bytes(head.begin() + 8, head.begin() + 8 + c.rect.size()), c.rect) << c.w;
@@ -49,7 +49,7 @@ TEST(SwfFile, HeaderRectAndFrameRate) {
 
 TEST(SwfFile, SmallestMovieHasOneFrameAndTheTrueLength) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   // FileAttributes follows the header: short tag 69 of 4 bytes, flags HasMetadata, UseNetwork.
   EXPECT_EQ(Slice(w, 19, 25), (Bytes{0x44, 0x11, 0x11, 0x00, 0x00, 0x00}));
   w.WriteBackgroundColor(0x12, 0x34, 0x56);
@@ -78,9 +78,9 @@ TEST(SwfFile, SmallestMovieHasOneFrameAndTheTrueLength) {
 TEST(SwfFile, TagHeaderShortUpTo62Bytes) {
   for (int len : {0, 62, 63, 300}) {
     SwfFile w;
-    w.BeginMovie(2000, 800, 25);
+    w.BeginMovie(Twips(2000), Twips(800), 25);
     size_t start = w.Position();
-    w.BeginTag(12);
+    w.BeginTag(SwfTag::kDoAction);
     for (int i = 0; i < len; ++i) w.PutU8(static_cast<unsigned>(i + 1));
     w.EndTag();
     Bytes t = Slice(w, start, w.Position());
@@ -101,7 +101,7 @@ TEST(SwfFile, TagHeaderShortUpTo62Bytes) {
 
 TEST(SwfFile, SpriteCountsItsOwnFrames) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   w.WriteShowFrame();
   size_t start = w.Position();
   int id = w.BeginSprite();
@@ -125,7 +125,7 @@ TEST(SwfFile, BitCounts) {
 
 TEST(SwfFile, BitWriterPacksFieldsInOneByte) {
   SwfFile w;
-  w.BeginMovie(20, 20, 25);
+  w.BeginMovie(Twips(20), Twips(20), 25);
   size_t at = w.Position();
   w.PutBits(3, 0b101);
   w.PutSignedBits(4, {-1});
@@ -141,7 +141,7 @@ TEST(SwfFile, FinishMovieWritesAFileAndNoTemporary) {
   fs::path dir = fs::temp_directory_path() / "swf_file_test";
   fs::create_directories(dir);
   SwfFile w;
-  w.BeginMovie(2000, 800, 12);
+  w.BeginMovie(Twips(2000), Twips(800), 12);
   w.WriteShowFrame();
   MovieResult r = w.FinishMovie((dir / "m.swf").string());
   ASSERT_TRUE(r.ok) << r.detail;
@@ -152,7 +152,7 @@ TEST(SwfFile, FinishMovieWritesAFileAndNoTemporary) {
   w.CloseWriter();
 
   SwfFile bad;
-  bad.BeginMovie(2000, 800, 12);
+  bad.BeginMovie(Twips(2000), Twips(800), 12);
   r = bad.FinishMovie((dir / "no-such-folder" / "m.swf").string());
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.message, "Internal application error.");
@@ -161,8 +161,8 @@ TEST(SwfFile, FinishMovieWritesAFileAndNoTemporary) {
 
 TEST(SwfFile, BufferGrowsPastTheOldFixedSize) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
-  w.BeginTag(12);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
+  w.BeginTag(SwfTag::kDoAction);
   std::vector<uint8_t> big(200000, 0xAB);
   w.PutBytes(big.data(), big.size());
   w.EndTag();

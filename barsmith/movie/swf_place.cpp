@@ -21,11 +21,10 @@ uint32_t PackChannels(const float c[3]) {
   return (uint32_t{ChannelByte(c[0])} << 16) | (uint32_t{ChannelByte(c[1])} << 8) | ChannelByte(c[2]);
 }
 
-uint16_t Fixed8(float v) {
-  double d = std::trunc(static_cast<double>(v) * 256.0);
-  if (!(d == d)) return 0;
-  return static_cast<uint16_t>(static_cast<int16_t>(std::clamp(d, -32768.0, 32767.0)));
-}
+// PlaceObject3 flags: the first byte, then the second.
+constexpr unsigned kPlaceCharacter = 0x02, kPlaceMatrix = 0x04, kPlaceName = 0x20,
+                   kPlaceClipActions = 0x80;
+constexpr unsigned kPlaceFilterList = 0x01, kPlaceCacheAsBitmap = 0x04;
 
 }  // namespace
 
@@ -44,12 +43,12 @@ void SwfFile::WriteMatrix(const SwfMatrix& m) {
     PutBits(5, static_cast<uint32_t>(n));
     PutFixedBits(n, {m.r0, m.r1});
   }
-  if (m.tx == 0 && m.ty == 0) {
+  if (m.tx == Twips(0) && m.ty == Twips(0)) {
     PutBits(5, 0);
   } else {
-    int n = std::min(SignedBitCount({m.tx, m.ty}) + 1, 31);
+    int n = std::min(SignedBitCount({m.tx.Get(), m.ty.Get()}) + 1, 31);
     PutBits(5, static_cast<uint32_t>(n));
-    PutSignedBits(n, {m.tx, m.ty});
+    PutSignedBits(n, {m.tx.Get(), m.ty.Get()});
   }
   AlignByte();
 }
@@ -65,51 +64,44 @@ void SwfFile::QueueFilter(const SwfFilter* f) {
   }
 }
 
+// Drop shadow, glow and bevel share one layout: colours, blur, the offset (not for a glow),
+// strength, the flags and the passes (four bits for a bevel, which also has OnTop).
+void SwfFile::WriteShadowFilterBody(const SwfFilter& f) {
+  const bool bevel = f.id == SwfFilterId::kBevel;
+  const int passes = f.passes & 0x1F;
+  PutRGBA(PackChannels(f.color), 255);
+  if (bevel) PutRGBA(PackChannels(f.highlight), 255);
+  PutFixed(f.blurx);
+  PutFixed(f.blury);
+  if (f.id != SwfFilterId::kGlow) {
+    PutFixed(f.angle);
+    PutFixed(f.distance);
+  }
+  PutFixed8(f.strength);
+  PutBits(1, f.inner ? 1 : 0);
+  PutBits(1, f.knockout ? 1 : 0);
+  PutBits(1, 1);  // composite source
+  if (bevel) {
+    PutBits(1, f.ontop ? 1 : 0);
+    PutBits(4, static_cast<uint32_t>(passes & 0x0F));
+  } else {
+    PutBits(5, static_cast<uint32_t>(passes));
+  }
+}
+
 void SwfFile::WriteFilter(const SwfFilter& f) {
   PutU8(static_cast<unsigned>(f.id));
-  int passes = f.passes & 0x1F;
   switch (f.id) {
-    case 0:  // drop shadow
-      PutRGBA(PackChannels(f.color), 255);
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.angle)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.distance)));
-      PutU16(Fixed8(f.strength));
-      PutBits(1, f.inner ? 1 : 0);
-      PutBits(1, f.knockout ? 1 : 0);
-      PutBits(1, 1);
-      PutBits(5, static_cast<uint32_t>(passes));
+    case SwfFilterId::kDropShadow:
+    case SwfFilterId::kGlow:
+    case SwfFilterId::kBevel:
+      WriteShadowFilterBody(f);
       break;
-    case 1:  // blur
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
-      PutBits(5, static_cast<uint32_t>(passes));
+    case SwfFilterId::kBlur:
+      PutFixed(f.blurx);
+      PutFixed(f.blury);
+      PutBits(5, static_cast<uint32_t>(f.passes & 0x1F));
       PutBits(3, 0);
-      break;
-    case 2:  // glow
-      PutRGBA(PackChannels(f.color), 255);
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
-      PutU16(Fixed8(f.strength));
-      PutBits(1, f.inner ? 1 : 0);
-      PutBits(1, f.knockout ? 1 : 0);
-      PutBits(1, 1);
-      PutBits(5, static_cast<uint32_t>(passes));
-      break;
-    case 3:  // bevel
-      PutRGBA(PackChannels(f.color), 255);
-      PutRGBA(PackChannels(f.highlight), 255);
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blurx)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.blury)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.angle)));
-      PutU32(static_cast<uint32_t>(SwfFile::ToFixed(f.distance)));
-      PutU16(Fixed8(f.strength));
-      PutBits(1, f.inner ? 1 : 0);
-      PutBits(1, f.knockout ? 1 : 0);
-      PutBits(1, 1);
-      PutBits(1, f.ontop ? 1 : 0);
-      PutBits(4, static_cast<uint32_t>(passes & 0x0F));
       break;
     default:
       CHECKED("0", false);
@@ -120,11 +112,12 @@ void SwfFile::WriteFilter(const SwfFilter& f) {
 
 void SwfFile::PlaceObject(int charId, const SwfMatrix& m, const char* name,
                           const ClipActions* actions) {
-  BeginTag(70);
-  unsigned flags0 = 0x04 | 0x02;  // HasMatrix, HasCharacter
-  if (name) flags0 |= 0x20;
-  if (actions) flags0 |= 0x80;
-  unsigned flags1 = nfilter_ > 0 ? 0x05 : 0x00;  // HasCacheAsBitmap, HasFilterList
+  BeginTag(SwfTag::kPlaceObject3);
+  unsigned flags0 = kPlaceMatrix | kPlaceCharacter;
+  if (name) flags0 |= kPlaceName;
+  if (actions) flags0 |= kPlaceClipActions;
+  // The cache flag goes with every filter list; its byte is never written.
+  unsigned flags1 = nfilter_ > 0 ? kPlaceCacheAsBitmap | kPlaceFilterList : 0x00;
   PutU8(flags0);
   PutU8(flags1);
   PutU16(static_cast<unsigned>(NewDepth()));
@@ -159,9 +152,9 @@ void SwfFile::WriteClipActions(int nover, std::string_view link) {
   record(kRollOver, [&] {
     ActionSetVariable("B", "0");
     ActionPushString("A");
-    PutAction(kActionGetVariable);
+    PutAction(SwfAction::kGetVariable);
     ActionPushFloat(2.0f);
-    PutAction(kActionEquals);
+    PutAction(SwfAction::kEquals);
     ActionIf();
     ActionGotoFrame(2, true);
     ActionEndIf();
@@ -169,12 +162,12 @@ void SwfFile::WriteClipActions(int nover, std::string_view link) {
   // if (A == 2) B = "1"; if (A == 3) gotoAndPlay(nover + 3)
   record(kRollOut, [&] {
     ActionPushString("A");
-    PutAction(kActionGetVariable);
+    PutAction(SwfAction::kGetVariable);
     ActionIfEqual(2.0f);
     ActionSetVariable("B", "1");
     ActionEndIf();
     ActionPushString("A");
-    PutAction(kActionGetVariable);
+    PutAction(SwfAction::kGetVariable);
     ActionIfEqual(3.0f);
     ActionGotoFrame(nover + 3, true);
     ActionEndIf();

@@ -15,7 +15,7 @@ using Bytes = std::vector<uint8_t>;
 template <class F>
 Bytes Written(F&& write) {
   SwfFile w;
-  w.BeginMovie(2000, 800, 25);
+  w.BeginMovie(Twips(2000), Twips(800), 25);
   size_t at = w.Position();
   write(w);
   w.AlignByte();
@@ -34,10 +34,10 @@ const Bytes kPush2 = {0x96, 0x05, 0x00, 0x01, 0x00, 0x00, 0x00, 0x40};
 TEST(SwfMatrix, Records) {
   EXPECT_EQ(Written([](SwfFile& w) { w.WriteMatrix(SwfMatrix::Identity()); }), (Bytes{0x00}));
   // (0, 200): no scale, no rotation, NTranslateBits 9 = 01001, then 000000000, 011001000.
-  EXPECT_EQ(Written([](SwfFile& w) { w.WriteMatrix(SwfMatrix::Translate(0, 200)); }),
+  EXPECT_EQ(Written([](SwfFile& w) { w.WriteMatrix(SwfMatrix::Translate(Twips(0), Twips(200))); }),
             (Bytes{0b00010010, 0b00000000, 0b01100100, 0b00000000}));
   // Scale 20 x 20: HasScale, NScaleBits 22, two FB[22] 0x140000, no rotation, no translation.
-  Bytes scaled = Written([](SwfFile& w) { w.WriteMatrix({0, 0, 20.0f, 20.0f, 0, 0}); });
+  Bytes scaled = Written([](SwfFile& w) { w.WriteMatrix({Twips(0), Twips(0), 20.0f, 20.0f, 0, 0}); });
   EXPECT_EQ(scaled.size(), 7u);
   EXPECT_EQ(scaled[0] >> 2, 0b110110);
 }
@@ -55,7 +55,7 @@ TEST(PlaceObject3, FlagBytesInSwfBitOrder) {
       {nullptr, false, true, 0x06, 0x05},
   };
   for (const Case& c : cases) {
-    SwfFilter f(1);
+    SwfFilter f(SwfFilterId::kBlur);
     f.SetBlur(2, 3.0f);
     ClipActions ca{10, "x"};
     Bytes b = Written([&](SwfFile& w) {
@@ -81,7 +81,7 @@ TEST(PlaceObject3, FlagBytesInSwfBitOrder) {
 }
 
 TEST(PlaceObject3, FilterBodies) {
-  SwfFilter shadow(0);
+  SwfFilter shadow(SwfFilterId::kDropShadow);
   shadow.SetBlur(2, 1.5f);
   shadow.SetAngle(0.5f);
   shadow.SetDistance(4.0f);
@@ -90,10 +90,10 @@ TEST(PlaceObject3, FilterBodies) {
   shadow.color[0] = 255.9f;
   shadow.color[1] = 128.0f;
   shadow.color[2] = -3.0f;
-  SwfFilter glow(2);
+  SwfFilter glow(SwfFilterId::kGlow);
   glow.SetBlur(1, 2.0f, 4.0f);
   glow.SetStrength(2.0f);
-  SwfFilter bevel(3);
+  SwfFilter bevel(SwfFilterId::kBevel);
   bevel.SetBlur(1, 1.0f);
   bevel.SetFlags(0, 0, 1);
   bevel.highlight[0] = bevel.highlight[1] = bevel.highlight[2] = 255.0f;
@@ -125,12 +125,18 @@ TEST(Actions, PushEncodings) {
   EXPECT_EQ(lower, (Bytes{0x96, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00, 0x01, 0x00, 0x00, 0x48, 0x42}));
   EXPECT_EQ(Written([](SwfFile& w) { w.ActionPush("i", {-2}); }),
             (Bytes{0x96, 0x05, 0x00, 0x07, 0xFE, 0xFF, 0xFF, 0xFF}));
-  // An action without a body is its code byte alone.
+  // An action below 0x80 is its code byte alone; one of 0x80 or more keeps its length even
+  // when it has no body.
   EXPECT_EQ(Written([](SwfFile& w) {
-              w.BeginAction(0x07);
+              w.BeginAction(SwfAction::kStop);
               w.EndAction();
             }),
             (Bytes{0x07}));
+  EXPECT_EQ(Written([](SwfFile& w) {
+              w.BeginAction(SwfAction::kPush);
+              w.EndAction();
+            }),
+            (Bytes{0x96, 0x00, 0x00}));
 }
 
 TEST(ClipActions, ThreeRecordsOfANavbarButton) {
@@ -177,13 +183,13 @@ TEST(Actions, IfStackAndLimits) {
   Bytes b = Written([](SwfFile& w) {
     w.ActionIf();
     w.ActionIf();
-    w.PutAction(SwfFile::kActionStop);
+    w.PutAction(SwfAction::kStop);
     w.ActionEndIf();
     w.ActionEndIf();
   });
   EXPECT_EQ(b, (Bytes{0x9D, 0x02, 0x00, 0x06, 0x00, 0x9D, 0x02, 0x00, 0x01, 0x00, 0x07}));
   // The filter queue holds ten; more are dropped.
-  SwfFilter f(1);
+  SwfFilter f(SwfFilterId::kBlur);
   Bytes many = Written([&](SwfFile& w) {
     for (int i = 0; i < 12; ++i) w.QueueFilter(&f);
     EXPECT_EQ(w.QueuedFilters(), 10);

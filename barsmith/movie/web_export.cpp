@@ -96,7 +96,8 @@ ExportResult ExportNavbar(Project& project, std::string_view folderText,
 
   {
     SwfFile w;
-    MovieResult movie = BuildMovie(project, w, r.movie, r.width * 20, r.height * 20, kNavbarMovie);
+    MovieResult movie = BuildMovie(project, w, r.movie, Twips::FromPixels(r.width),
+                                   Twips::FromPixels(r.height), kNavbarMovie);
     w.CloseWriter();
     if (!movie.ok) {
       r.ok = false;

@@ -144,7 +144,7 @@ TEST_F(WebExport, WritesTheFileSetWithTheProjectsValues) {
 
   // The movie is the bar at the export size.
   Project same = Bar();
-  std::vector<uint8_t> movie = BuildMovieBytes(same, 450 * 20, 50 * 20, kNavbarMovie);
+  std::vector<uint8_t> movie = BuildMovieBytes(same, Twips::FromPixels(450), Twips::FromPixels(50), kNavbarMovie);
   const std::string written = Slurp(out() / "mainmenu.swf");
   EXPECT_TRUE(written == std::string(movie.begin(), movie.end()));
   EXPECT_EQ(written.substr(0, 4), std::string("CWS\x08", 4));
@@ -279,7 +279,7 @@ TEST_F(WebExport, FullDiskLeavesNoHalfWrittenMovie) {
   Project p = Bar();
   // Writes beyond half the movie's size fail as on a full disk.
   Project same = Bar();
-  const size_t movieSize = BuildMovieBytes(same, 390 * 20, 50 * 20, kNavbarMovie).size();
+  const size_t movieSize = BuildMovieBytes(same, Twips::FromPixels(390), Twips::FromPixels(50), kNavbarMovie).size();
   struct rlimit old {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
   struct rlimit tight = old;

@@ -41,7 +41,8 @@ int MovieCommand(const Args& args) {
   height = barsmith::ClampExportSize(height);
 
   barsmith::SwfFile w;
-  const barsmith::MovieResult r = barsmith::BuildMovie(p, w, args[1], width * 20, height * 20, kind);
+  const barsmith::MovieResult r = barsmith::BuildMovie(p, w, args[1], barsmith::Twips::FromPixels(width),
+                                                         barsmith::Twips::FromPixels(height), kind);
   w.CloseWriter();
   if (!r.ok) {
     std::fprintf(stderr, "%s %s\n", r.message.c_str(), r.detail.c_str());
