@@ -74,7 +74,7 @@ TEST(PanelPreviews, LowerViewShowsTheButtonLayerOnPagesBelowFourElseTheBarLayer)
     const std::string file = panel.NextLower();
     panel.Update(p, page, 200, 60, 200, 100, 0xF0F0F0);
     Project copy = p;
-    const auto expected = BuildMovieBytes(copy, 4000, 2000, page < 4 ? kButtonLayerMovie : kBarLayerMovie);
+    const auto expected = BuildMovieBytes(copy, Twips::FromPixels(200), Twips::FromPixels(100), page < 4 ? kButtonLayerMovie : kBarLayerMovie);
     const std::string written = dir.Read(file.substr(dir.Dir().size()));
     EXPECT_EQ(written, std::string(expected.begin(), expected.end())) << page;
   }

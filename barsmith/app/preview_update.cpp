@@ -14,7 +14,7 @@ bool ShowPreviewMovie(MoviePlayer& player, Project& project, const std::string& 
                       int kind, uint32_t background) {
   if (w < 1 || h < 1) return false;
   SwfFile writer;
-  BuildMovie(project, writer, path, w * 20, h * 20, kind);
+  BuildMovie(project, writer, path, Twips::FromPixels(w), Twips::FromPixels(h), kind);
   writer.CloseWriter();
   player.StopPlay();
   player.SetBackgroundColor(background);
