@@ -5,26 +5,20 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "common/ui/accessible.h"
+#include "common/ui/gui_test_events.h"
 
 namespace wg {
 namespace {
 
-void Pump(int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do {
-    wxTheApp->Yield(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  } while (std::chrono::steady_clock::now() < end);
-}
+using testing::GrabClient;
+using testing::SameImage;
+const auto Mouse = testing::SendMouse;
+const auto Pump = testing::PumpEvents;
 
 void Type(wxTextCtrl* edit, const char* text) {
   edit->Clear();
@@ -36,29 +30,10 @@ void Type(wxTextCtrl* edit, const char* text) {
   }
 }
 
-void Mouse(wxWindow* w, wxEventType type, int x, int y) {
-  wxMouseEvent e(type);
-  e.m_x = x;
-  e.m_y = y;
-  e.m_leftDown = type != wxEVT_LEFT_UP;
-  e.SetEventObject(w);
-  w->ProcessWindowEvent(e);
-}
-
 void Click(wxWindow* dialog, int id) {
   wxCommandEvent e(wxEVT_BUTTON, id);
   e.SetEventObject(dialog->FindWindow(id));
   dialog->FindWindow(id)->ProcessWindowEvent(e);
-}
-
-wxImage Grab(wxWindow* w) {
-  const wxSize size = w->GetClientSize();
-  wxBitmap bitmap(size.x, size.y, 24);
-  wxMemoryDC mem(bitmap);
-  wxClientDC dc(w);
-  mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
-  mem.SelectObject(wxNullBitmap);
-  return bitmap.ConvertToImage();
 }
 
 // Runs `steps` inside the dialog's modal loop; the steps end the dialog.
@@ -134,9 +109,7 @@ TEST(ColorBar, CancelAfterEditingTwoOfThreeRestoresBothAndRedrawsEveryWindow) {
     Mouse(strip, wxEVT_LEFT_UP, -50, 5);
     EXPECT_FALSE(strip->Dragging());
     Pump(60);
-    const wxImage shot = Grab(strip), painted = CanvasImage(strip->Picture());
-    EXPECT_TRUE(std::equal(shot.GetData(), shot.GetData() + shot.GetWidth() * shot.GetHeight() * 3,
-                           painted.GetData()))
+    EXPECT_TRUE(SameImage(GrabClient(strip), CanvasImage(strip->Picture())))
         << "the screen shows the painter's picture";
 
     bar.Selector()->SetSelection(0);

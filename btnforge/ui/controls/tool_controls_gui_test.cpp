@@ -2,12 +2,8 @@
 // dialogs, and the screen against the painters' pictures.
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
-#include <chrono>
-#include <thread>
 
 #include "btnforge/app/controls/list_items_paint.h"
 #include "btnforge/model/texture_maps.h"
@@ -16,39 +12,16 @@
 #include "btnforge/ui/controls/tool_sliders.h"
 #include "common/ui/accessible.h"
 #include "common/ui/color_bar.h"
+#include "common/ui/gui_test_events.h"
 
 namespace btnforge {
 namespace {
 
-void Mouse(wxWindow* w, wxEventType type, int x, int y) {
-  wxMouseEvent e(type);
-  e.m_x = x;
-  e.m_y = y;
-  e.m_leftDown = type != wxEVT_LEFT_UP;
-  e.SetEventObject(w);
-  w->ProcessWindowEvent(e);
-}
+using wg::testing::GrabClient;
+using wg::testing::SameImage;
+const auto Mouse = wg::testing::SendMouse;
 
-wxImage Grab(wxWindow* w, const wxRect& r) {
-  wxBitmap bitmap(r.width, r.height, 24);
-  wxMemoryDC mem(bitmap);
-  wxClientDC dc(w);
-  mem.Blit(0, 0, r.width, r.height, &dc, r.x, r.y);
-  mem.SelectObject(wxNullBitmap);
-  return bitmap.ConvertToImage();
-}
-
-bool SameImage(const wxImage& a, const wxImage& b) {
-  return a.GetSize() == b.GetSize() &&
-         std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
-}
-
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    wxTheApp->Yield(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
+void Settle() { wg::testing::PumpEvents(50); }
 
 struct Window {
   wxFrame frame{nullptr, wxID_ANY, "tool", wxDefaultPosition, wxSize(400, 300)};
@@ -86,7 +59,7 @@ TEST(ToolControls, SlidersFollowDragsHeldAtTheEndsAndShowThePaintersPicture) {
   gradient->Refresh();
   Settle();
   for (wg::PaintedControl* c : std::initializer_list<wg::PaintedControl*>{marker, gradient, pad}) {
-    EXPECT_TRUE(SameImage(Grab(c, c->GetClientRect()), wg::CanvasImage(c->Picture()))) << c->GetId();
+    EXPECT_TRUE(SameImage(GrabClient(c), wg::CanvasImage(c->Picture()))) << c->GetId();
   }
 }
 
@@ -128,7 +101,7 @@ TEST(ToolControls, ColourButtonsTakeTheChoiceAndCancelRestores) {
 
   hsl->Disable();
   Settle();
-  EXPECT_TRUE(SameImage(Grab(hsl, hsl->GetClientRect()), wg::CanvasImage(hsl->Picture())));
+  EXPECT_TRUE(SameImage(GrabClient(hsl), wg::CanvasImage(hsl->Picture())));
 }
 
 TEST(ToolControls, PreviewListsDrawTheirSourcesAndReportSelection) {
@@ -149,7 +122,7 @@ TEST(ToolControls, PreviewListsDrawTheirSourcesAndReportSelection) {
   EXPECT_EQ(events, 1);
   EXPECT_EQ(wg::GetAccessibleInfo(shapes).value, "1");
   Settle();
-  const wxImage shot = Grab(shapes, wxRect(0, 0, shapes->GetClientSize().x, kShapeItemHeight));
+  const wxImage shot = GrabClient(shapes, wxRect(0, 0, shapes->GetClientSize().x, kShapeItemHeight));
   EXPECT_TRUE(SameImage(shot, wg::CanvasImage(shapes->ItemPicture(0, shapes->GetClientSize().x))));
 
   auto* textures = new TextureListBox(&win.frame, 1040, {200, 10}, {120, 200}, "Texture/1040", "Texture");
