@@ -6,7 +6,7 @@ if(TARGET vnbtool AND TARGET vnbtemplate AND NOT WG_FUZZ)
     ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
 endif()
 if(TARGET vnbtool AND NOT WG_FUZZ)
-  foreach(t render compose export template)
+  foreach(t render compose export template controls)
     add_test(NAME vnbtool_${t}_test COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/vnbtool/${t}_test.sh
       WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/vnbtool)
     set_tests_properties(vnbtool_${t}_test PROPERTIES

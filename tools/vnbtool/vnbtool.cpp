@@ -4,6 +4,7 @@
 //   vnbtool render, vnbtool sheet: see render_command.h
 //   vnbtool compose: see compose_command.h
 //   vnbtool load FILE OUT.png: see load_command.h
+//   vnbtool controls OUT.png: see controls_command.h
 //   vnbtool export, vnbtool batch: see export_command.h
 //   vnbtool template IN.vnb FOLDER: see template_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
@@ -20,6 +21,7 @@
 #include "btnforge/model/text_params.h"
 #include "common/cp1252.h"
 #include "tools/vnbtool/compose_command.h"
+#include "tools/vnbtool/controls_command.h"
 #include "tools/vnbtool/export_command.h"
 #include "tools/vnbtool/load_command.h"
 #include "tools/vnbtool/render_command.h"
@@ -102,6 +104,7 @@ int Usage() {
                "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
                "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
                "       vnbtool load IMAGE OUT.png\n"
+               "       vnbtool controls OUT.png\n"
                "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
                "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n"
                "       vnbtool template IN.vnb FOLDER [--draft]\n");
@@ -131,6 +134,9 @@ int main(int argc, char** argv) {
   }
   if (cmd == "compose") {
     return ComposeCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "controls") {
+    return ControlsCommand(argc - 2, argv + 2);
   }
   if (cmd == "load") {
     return LoadCommand(argc - 2, argv + 2);
