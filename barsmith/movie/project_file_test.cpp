@@ -9,7 +9,7 @@
 #include <fstream>
 #include <limits>
 
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/record_fields.h"
 #include "barsmith/movie/recording_error_dlg.h"
 
@@ -52,7 +52,7 @@ void PutFreshLayer(Bytes& b, int nc1, int nc2) {
 }
 
 TEST(ProjectFile, DefaultProjectIsByteExact) {
-  const std::string& link = Maker().webAddress;
+  const std::string& link = wg::Maker().webAddress;
   ASSERT_LT(link.size(), 255u);
   Bytes e = {0x37, 0x98, 0x03, 0x01};
   Put32(e, 1), Put32(e, 0), Put32(e, 68);

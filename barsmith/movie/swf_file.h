@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result.h"
+
 namespace barsmith {
 
 // A MATRIX record: translation in twips, scale and rotate-skew as floats.
@@ -61,11 +63,9 @@ struct ClipActions {
 };
 
 // The outcome of writing a movie file; the message is the text shown to the user.
-struct MovieResult {
-  bool ok = true;
-  std::string message;  // "Internal application error." as the framework would show it
-  std::string detail;   // what went wrong, for the log
-};
+// message: "Internal application error." as the framework would show it; detail: what went
+// wrong, for the log.
+using MovieResult = wg::Result;
 
 class SwfFile {
  public:

@@ -111,8 +111,6 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::OnMenuHighlight, this);
   DragAcceptFiles(true);
 
-  doc_->SetWebAddress(profile_.GetString("Maker", "web", kDefaultWebAddress));
-
   timer1_.Start(25);
   timer2_.Start(500);
 }
