@@ -29,6 +29,7 @@
 #include "btnforge/app/settings_profile.h"
 #include "btnforge/ui/toolbar_art.h"
 #include "btnforge/app/window_placement.h"
+#include "common/program_folders.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 
@@ -359,7 +360,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case cmd::HelpNavbars: {
       // Started by its path with no arguments and without waiting; a failure is not reported.
       wxLogNull quiet;
-      const wxString program = FromUtf8(appDirectory_) + "/barsmith";
+      const wxString program = FromUtf8(wg::ProgramDirectory()) + "/barsmith";
       const wxChar* argv[] = {program.wc_str(), nullptr};
       wxExecute(argv, wxEXEC_ASYNC);
       break;
