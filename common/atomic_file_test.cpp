@@ -4,33 +4,24 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "common/testing/files.h"
+#include "common/testing/temp_dir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadAll(const fs::path& p) { return wg::testing::ReadFile(p.string()); }
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "atomic_XXXXXX").string();
-    path = ::mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-  size_t Count() const { return std::distance(fs::directory_iterator(path), fs::directory_iterator()); }
+struct TempDir : wg::testing::TempDir {
+  TempDir() : wg::testing::TempDir("atomic") {}
+  size_t Count() const { return Entries().size(); }
 };
 
 TEST(AtomicFile, ReplacesTargetOnlyOnCommit) {
   TempDir dir;
-  fs::path target = dir.path / "doc.bin";
+  fs::path target = dir.path() / "doc.bin";
   ASSERT_TRUE(wg::WriteFileAtomically(target.string(), "old"));
   {
     wg::AtomicFile f;
@@ -48,19 +39,19 @@ TEST(AtomicFile, ReplacesTargetOnlyOnCommit) {
 
 TEST(AtomicFile, FailuresLeaveNothingBehind) {
   TempDir dir;
-  EXPECT_FALSE(wg::WriteFileAtomically((dir.path / "missing" / "x.bin").string(), "data"));
-  EXPECT_FALSE(wg::WriteFileAtomically((dir.path / "").string(), "data"));
+  EXPECT_FALSE(wg::WriteFileAtomically((dir.path() / "missing" / "x.bin").string(), "data"));
+  EXPECT_FALSE(wg::WriteFileAtomically((dir.path() / "").string(), "data"));
   // A folder in the target's place cannot be replaced.
-  fs::create_directory(dir.path / "sub");
-  EXPECT_FALSE(wg::WriteFileAtomically((dir.path / "sub").string(), "data"));
-  EXPECT_TRUE(fs::is_directory(dir.path / "sub"));
+  fs::create_directory(dir.path() / "sub");
+  EXPECT_FALSE(wg::WriteFileAtomically((dir.path() / "sub").string(), "data"));
+  EXPECT_TRUE(fs::is_directory(dir.path() / "sub"));
   EXPECT_EQ(dir.Count(), 1u);
 }
 
 TEST(AtomicFile, NewFileGetsUsualPermissions) {
   TempDir dir;
   mode_t old = ::umask(022);
-  fs::path target = dir.path / "p.bin";
+  fs::path target = dir.path() / "p.bin";
   ASSERT_TRUE(wg::WriteFileAtomically(target.string(), ""));
   ::umask(old);
   struct stat st{};

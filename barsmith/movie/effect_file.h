@@ -8,16 +8,15 @@
 #include <vector>
 
 #include "barsmith/movie/project_blocks.h"
+#include "common/result.h"
 
 namespace barsmith {
 
 inline constexpr uint16_t kEffectMagic = 0x9837;
 inline constexpr uint16_t kEffectVersion = 1;
 
-struct EffectFileResult {
-  bool ok = true;
-  std::string message;  // the text to show when !ok
-};
+// message: the text to show when !ok.
+using EffectFileResult = wg::Result;
 
 std::vector<uint8_t> SerialiseEffect(const EffectBlock& effect);
 // Reads a file image; versions 0 and 1 are read, anything else is refused. On failure the

@@ -1,4 +1,5 @@
 #include "barsmith/movie/effect_file.h"
+#include "common/testing/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,8 @@ TEST(EffectFile, RefusedHeadersAndShortFilesChangeNothing) {
 }
 
 TEST(EffectFile, PresetNamesAndFiles) {
-  fs::path dir = fs::temp_directory_path() / ("sme_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string folder = dir.string() + "/";
+  const wg::testing::TempDir dir("sme");
+  const std::string folder = dir.str() + "/";
   ASSERT_TRUE(SaveEffectPreset(Sample(), folder, "Pop").ok);
   EffectBlock e{};
   ASSERT_TRUE(ReadEffectFile(folder + "Pop.sme", e).ok);
@@ -85,7 +85,6 @@ TEST(EffectFile, PresetNamesAndFiles) {
   }
   EffectFileResult missing = ReadEffectFile(folder + "none.sme", e);
   EXPECT_EQ(missing.message, "File could not be opened: " + folder + "none.sme");
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 
 namespace barsmith {
 
@@ -54,7 +54,7 @@ void ReportFailure(int code, std::string_view expr) {
     ++g_suppressed;
     return;
   }
-  const std::string report = FailureReportText(GetCallTrace(), code, expr, Maker().supportAddress);
+  const std::string report = FailureReportText(GetCallTrace(), code, expr, wg::Maker().supportAddress);
   ErrorDlgResult answer = ErrorDlgResult::Retry;
   if (g_dlg) {
     g_showing = true;

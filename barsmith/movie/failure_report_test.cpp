@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "barsmith/movie/call_trace.h"
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/recording_error_dlg.h"
 
 namespace barsmith {
 namespace {
 
-std::string Tail() { return "\r\n\r\n(V1.10) Please email this error message to:\r\n" + Maker().supportAddress; }
+std::string Tail() { return "\r\n\r\n(V1.10) Please email this error message to:\r\n" + wg::Maker().supportAddress; }
 
 TEST(FailureReport, NestedCheckedCallsListOuterLevelFirst) {
   RecordingErrorDlg dlg;

@@ -7,6 +7,7 @@
 
 #include "barsmith/movie/recording_error_dlg.h"
 #include "barsmith/movie/st_base.h"
+#include "common/testing/temp_dir.h"
 
 namespace fs = std::filesystem;
 using barsmith::HttTemplate;
@@ -42,8 +43,8 @@ TEST(HttTemplate, HtmlColours) {
 
 TEST(HttTemplate, LoadStopsAtNulAndSaveReplaces) {
   barsmith::RecordingErrorDlg dlg;
-  fs::path dir = fs::temp_directory_path() / ("htt_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const wg::testing::TempDir scratch("htt");
+  const fs::path& dir = scratch.path();
   {
     std::ofstream f(dir / "t.htt", std::ios::binary);
     f.write("before\0after", 12);
@@ -65,8 +66,7 @@ TEST(HttTemplate, LoadStopsAtNulAndSaveReplaces) {
   EXPECT_NE(dlg.reports[1].find("Error in line: file.Open(path,CFile::modeCreate|CFile::modeWrite|"
                                 "CFile::shareDenyNone)\r\n"),
             std::string::npos);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporaries
-  fs::remove_all(dir);
+  EXPECT_EQ(scratch.Entries(), std::vector<std::string>{"t.htt"});  // no temporaries
 }
 
 TEST(StBase, FoldersAndAddresses) {

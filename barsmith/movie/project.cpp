@@ -1,6 +1,6 @@
 #include "barsmith/movie/project.h"
 
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 
 namespace barsmith {
 
@@ -12,7 +12,7 @@ void Project::SetDefaults() {
   keyfr1 = keyfr2 = keyfr3 = 0;
   reserved = 0;
   captions = "Your Text";
-  links = Maker().webAddress;
+  links = wg::Maker().webAddress;
   bar.lm = bar.tm = bar.rm = bar.bm = 10;
   bar.bsp = 5;
 }

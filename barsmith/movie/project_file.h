@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "barsmith/movie/project.h"
+#include "common/result.h"
 
 namespace barsmith {
 
@@ -21,10 +22,8 @@ inline constexpr const char* kMsgCannotOpen = "File could not be opened: ";  // 
 inline constexpr const char* kMsgCannotSave = "File could not be saved: ";   // + title
 inline constexpr const char* kMsgCommandFailed = "Command failed.";            // file ends early
 
-struct ProjectFileResult {
-  bool ok = true;
-  std::string message;  // the text to show when !ok
-};
+// message: the text to show when !ok.
+using ProjectFileResult = wg::Result;
 
 // The file image of a project.
 std::vector<uint8_t> SerialiseProject(const Project& project);

@@ -9,9 +9,10 @@
 #include <fstream>
 #include <limits>
 
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/record_fields.h"
 #include "barsmith/movie/recording_error_dlg.h"
+#include "common/testing/temp_dir.h"
 
 namespace barsmith {
 namespace {
@@ -52,7 +53,7 @@ void PutFreshLayer(Bytes& b, int nc1, int nc2) {
 }
 
 TEST(ProjectFile, DefaultProjectIsByteExact) {
-  const std::string& link = Maker().webAddress;
+  const std::string& link = wg::Maker().webAddress;
   ASSERT_LT(link.size(), 255u);
   Bytes e = {0x37, 0x98, 0x03, 0x01};
   Put32(e, 1), Put32(e, 0), Put32(e, 68);
@@ -120,8 +121,8 @@ TEST(ProjectFile, WriteReadWriteGivesIdenticalBytesAndTheLengthFormula) {
 }
 
 TEST(ProjectFile, SaveAndLoadThroughFiles) {
-  const auto dir = std::filesystem::temp_directory_path() / ("sbp_test_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const wg::testing::TempDir scratch("sbp_test");
+  const std::filesystem::path& dir = scratch.path();
   const std::string path = (dir / "a.sbp").string();
   int changes = 5;
   const Project p = RichProject();
@@ -143,7 +144,6 @@ TEST(ProjectFile, SaveAndLoadThroughFiles) {
   EXPECT_FALSE(opened.ok);
   EXPECT_EQ(opened.message, "File could not be opened: " + missing);
   EXPECT_EQ(changes, 4);
-  std::filesystem::remove_all(dir);
 }
 
 // An old file: the current format cut after the button layers, with sizes in pixels.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "barsmith/movie/color_index.h"
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/recording_error_dlg.h"
 #include "barsmith/movie/record_fields.h"
 
@@ -35,7 +35,7 @@ TEST(Project, ConstructionGivesEmptySetsAndDefaults) {
   EXPECT_EQ(p.bar.bsp, 5);
   EXPECT_EQ(p.bar.horiz, 0);
   EXPECT_EQ(p.captions, "Your Text");
-  EXPECT_EQ(p.links, Maker().webAddress);
+  EXPECT_EQ(p.links, wg::Maker().webAddress);
 }
 
 TEST(Project, SetDefaultsKeepsLayersOrientationAndReservedInts) {

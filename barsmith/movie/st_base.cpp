@@ -1,14 +1,8 @@
 #include "barsmith/movie/st_base.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <vector>
-
-#include "barsmith/movie/maker_settings.h"
-
-extern char** environ;
+#include "common/maker_settings.h"
+#include "common/percent_encoding.h"
+#include "common/web_browser.h"
 
 namespace barsmith {
 
@@ -39,36 +33,13 @@ std::string StBase::GetDtaFolder(std::string_view name) { return DataFolder() + 
 
 std::string StBase::GetDocFolder(std::string_view name) { return DocFolder() + std::string(name); }
 
-std::string EncodeQueryValue(std::string_view text) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : text) {
-    bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                 c == '-' || c == '_' || c == '.' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
-
 std::string StBase::GetURL(std::string_view page, std::string_view tag) {
-  return Maker().webAddress + "/get_barsmith.php?p=" + EncodeQueryValue(page) + "&v=110&q=" +
-         EncodeQueryValue(tag);
+  return wg::Maker().webAddress + "/get_barsmith.php?p=" + wg::PercentEncode(page) + "&v=110&q=" +
+         wg::PercentEncode(tag);
 }
 
 bool StBase::OpenAddress(const std::string& url) {
-  if (!IsWebAddress(url)) return false;
-  std::vector<char*> argv{const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-  pid_t pid = 0;
-  if (::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (::waitpid(pid, &status, 0) < 0) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return IsWebAddress(url) && wg::OpenWebAddress(url);
 }
 
 bool StBase::OpenURL(std::string_view page, std::string_view tag) {

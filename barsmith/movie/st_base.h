@@ -19,13 +19,10 @@ class StBase {
   // the version "110" and the source tag (both percent-encoded).
   static std::string GetURL(std::string_view page, std::string_view tag);
 
-  // Opens GetURL(page, tag) in the system browser. Only http and https addresses are opened,
-  // and never through a shell. False when the browser could not be started.
+  // Opens GetURL(page, tag) in the system browser without waiting for it. Only http and https
+  // addresses are opened, and never through a shell. False when no browser could be started.
   static bool OpenURL(std::string_view page, std::string_view tag);
   static bool OpenAddress(const std::string& url);
 };
-
-// Percent-encodes everything but unreserved characters, for a query value.
-std::string EncodeQueryValue(std::string_view text);
 
 }  // namespace barsmith

@@ -10,7 +10,7 @@
 #include <limits>
 
 #include "barsmith/movie/call_trace.h"
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/web_export.h"
 #include "common/atomic_file.h"
 
@@ -244,7 +244,7 @@ void SwfFile::WriteFileAttributes(int hasMetadata, int useNetwork) {
 }
 
 void SwfFile::WriteMetadata() {
-  std::string address = HtmlEscaped(Maker().webAddress);
+  std::string address = HtmlEscaped(wg::Maker().webAddress);
   std::string text;
   text += "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns\">\n";
   text += "<rdf:Description xmlns:dc=\"http://purl.org/dc/elements/1.1\">\n";

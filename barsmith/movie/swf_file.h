@@ -16,6 +16,7 @@
 
 #include "barsmith/movie/swf_codes.h"
 #include "barsmith/movie/twips.h"
+#include "common/result.h"
 
 namespace barsmith {
 
@@ -64,11 +65,9 @@ struct ClipActions {
 };
 
 // The outcome of writing a movie file; the message is the text shown to the user.
-struct MovieResult {
-  bool ok = true;
-  std::string message;  // "Internal application error." as the framework would show it
-  std::string detail;   // what went wrong, for the log
-};
+// message: "Internal application error." as the framework would show it; detail: what went
+// wrong, for the log.
+using MovieResult = wg::Result;
 
 class SwfFile {
  public:

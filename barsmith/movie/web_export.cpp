@@ -7,7 +7,7 @@
 
 #include "barsmith/movie/call_trace.h"
 #include "barsmith/movie/htt_template.h"
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/navbar_movie.h"
 #include "barsmith/movie/project_sanitise.h"
 #include "barsmith/movie/st_base.h"
@@ -137,7 +137,7 @@ ExportResult ExportNavbar(Project& project, std::string_view folderText,
               "tmp.Save(htm_file)", r.page);
   }
 
-  const std::string links = ExportLinksList(p.captions, p.links, Maker().creditAddress);
+  const std::string links = ExportLinksList(p.captions, p.links, wg::Maker().creditAddress);
 
   // The summary page in the data folder, which the export dialog shows.
   const std::string summary = StBase::GetDtaFolder("expage.html");

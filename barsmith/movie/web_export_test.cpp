@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "barsmith/movie/maker_settings.h"
+#include "common/maker_settings.h"
 #include "barsmith/movie/navbar_movie.h"
 #include "barsmith/movie/recording_error_dlg.h"
 #include "barsmith/movie/st_base.h"
@@ -159,7 +159,7 @@ TEST_F(WebExport, WritesTheFileSetWithTheProjectsValues) {
   EXPECT_TRUE(Contains(page, "(html)"));
   const std::string links =
       "<a href=\"https://example.com/home\">Home</a>|<a href=\"https://example.com/news\">News</a>|"
-      "<a href=\"" + Maker().creditAddress + "\">Kestrel! Buttons</a>";
+      "<a href=\"" + wg::Maker().creditAddress + "\">Kestrel! Buttons</a>";
   for (const std::string* text : {&summary, &readme}) {
     EXPECT_TRUE(Contains(*text, out().string())) << *text;
     EXPECT_TRUE(Contains(*text, "mainmenu.swf"));
@@ -193,8 +193,8 @@ TEST_F(WebExport, VerticalDefaultProject) {
   EXPECT_TRUE(Contains(page, "background: #E5E5E5"));  // HTT_C2
   EXPECT_TRUE(Contains(page, "bgcolor: \"#FFFFFF\""));
   EXPECT_TRUE(Contains(Slurp(data() / "expage.html"),
-                       "<a href=\"" + Maker().webAddress + "\">Your Text</a>|<a href=\"" +
-                           Maker().creditAddress + "\">Kestrel! Buttons</a>"));
+                       "<a href=\"" + wg::Maker().webAddress + "\">Your Text</a>|<a href=\"" +
+                           wg::Maker().creditAddress + "\">Kestrel! Buttons</a>"));
 }
 
 TEST_F(WebExport, TextIsEscapedInPagesAndRawInTheReadMe) {

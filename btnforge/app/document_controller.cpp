@@ -13,8 +13,7 @@ struct DocumentController::Impl {
 DocumentController::DocumentController(std::string appDirectory, Reporter reporter)
     : impl_(std::make_unique<Impl>()),
       appDirectory_(std::move(appDirectory)),
-      reporter_(std::move(reporter)),
-      webAddress_(kDefaultWebAddress) {}
+      reporter_(std::move(reporter)) {}
 
 DocumentController::~DocumentController() = default;
 
@@ -30,7 +29,7 @@ void DocumentController::New() {
 }
 
 bool DocumentController::Open(const std::string& path) {
-  const DocResult r = impl_->doc.Load(path, webAddress_);
+  const DocResult r = impl_->doc.Load(path);
   Report(r.message);
   if (!r.ok) return false;
   path_ = std::filesystem::absolute(path).lexically_normal().string();

@@ -48,8 +48,6 @@ class DocumentController : public PollDocument {
 
   const std::vector<std::string>& BatchNames() const;
   ButtonDocument& Document();
-  // The maker's web address named in the "too new" message.
-  void SetWebAddress(std::string address) { webAddress_ = std::move(address); }
 
  private:
   void Report(const std::string& message);
@@ -59,7 +57,6 @@ class DocumentController : public PollDocument {
   std::string appDirectory_;
   Reporter reporter_;
   std::string path_;
-  std::string webAddress_;
   bool modified_ = false;
 };
 

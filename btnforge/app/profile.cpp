@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include "common/maker_settings.h"
+#include "common/xdg_folders.h"
+
 namespace btnforge {
 
 int MemoryProfile::GetInt(const std::string& section, const std::string& key, int def) {
@@ -31,14 +34,11 @@ void MemoryProfile::WriteString(const std::string& section, const std::string& k
 
 std::string DefaultProfilePath() {
   if (const char* p = std::getenv("WG_PROFILE"); p && *p) return p;
-  std::string base;
-  if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x) {
-    base = x;
-  } else {
-    const char* home = std::getenv("HOME");
-    base = std::string(home ? home : ".") + "/.config";
-  }
-  return base + "/Vantor_Button_2/Vantor Button.ini";
+  return wg::ConfigHome() + "/Vantor_Button_2/Vantor Button.ini";
+}
+
+void ApplyMakerProfile(Profile& profile) {
+  wg::ApplyMakerOverrides([&profile](const std::string& key) { return profile.GetString("Maker", key, ""); });
 }
 
 }  // namespace btnforge

@@ -35,6 +35,9 @@ class MemoryProfile : public Profile {
 // $XDG_CONFIG_HOME (default ~/.config) + "/Vantor_Button_2/Vantor Button.ini".
 std::string DefaultProfilePath();
 
+// Takes the maker's addresses the profile's "Maker" section overrides (web, support, credit).
+void ApplyMakerProfile(Profile& profile);
+
 // A profile in an ini file through wxFileConfig, one group per section.
 std::unique_ptr<Profile> OpenFileProfile(const std::string& path);
 

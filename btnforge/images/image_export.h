@@ -11,6 +11,7 @@
 #include "btnforge/images/export_display_settings.h"
 #include "btnforge/images/gif_file_writer.h"
 #include "btnforge/images/raster_image.h"
+#include "common/result.h"
 
 namespace btnforge {
 class TextRaster;
@@ -63,10 +64,8 @@ class ExportBitmap : public RasterImage {
   GifColorMap* colourMap = nullptr;       // owned
 };
 
-struct ExportResult {
-  bool ok = true;
-  std::string message;  // what to show the user; empty on success
-};
+// message: what to show the user; empty on success.
+using ExportResult = wg::Result;
 
 // Writes one composed picture as type (ExportTypeFromPath) to path with the settings.
 // backgroundColorRef is the image background of the document (the GIF's transparent entry).

@@ -1,13 +1,13 @@
 #pragma once
-// The program folder: templates, language files, help and the navbar program are found
-// relative to it.
+// The program's data folder: templates, language files and help are found relative to it.
 
 #include <string>
 #include <string_view>
 
 namespace btnforge {
 
-// The folder of the running program without a trailing separator.
+// The folder the program's data ships in, without a trailing separator: the folder of the
+// running program in the build tree, <prefix>/share/webgraphics when installed.
 std::string GetAppDirectory();
 
 // The folder part of a program path: everything before its last '/', or the path itself

@@ -14,6 +14,8 @@
 
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/undo_ring.h"
+#include "common/maker_settings.h"
+#include "common/result.h"
 
 namespace btnforge {
 
@@ -27,8 +29,6 @@ inline constexpr char kMsgTemplateDamaged[] =
     "Template library file is damaged\nPlease reinstall Vantor Button";
 inline constexpr char kMsgUnexpectedFormat[] = "Unexpected file format.";
 inline constexpr char kDefaultCaption[] = "your text";
-// The maker's web address named in the version message; the program may override it.
-inline constexpr char kDefaultWebAddress[] = "https://example.com";
 
 // The version message followed by a blank and the web address.
 std::string TooNewMessage(std::string_view webAddress);
@@ -36,10 +36,7 @@ std::string CannotReadMessage(std::string_view path);
 std::string CannotWriteMessage(std::string_view path);
 
 // ok: the operation took effect. message: what to show the user; empty when nothing.
-struct DocResult {
-  bool ok = true;
-  std::string message;
-};
+using DocResult = wg::Result;
 
 enum class TemplateStatus { Ok, CannotOpen, Damaged, TooOld };
 struct TemplateResult {
@@ -72,9 +69,9 @@ class ButtonDocument {
 
   // Opens a document. On failure nothing changes. An older file without names keeps the
   // current batch names.
-  DocResult Load(const std::string& path, std::string_view webAddress = kDefaultWebAddress);
+  DocResult Load(const std::string& path, std::string_view webAddress = wg::Maker().webAddress);
   DocResult LoadBytes(std::span<const uint8_t> data,
-                      std::string_view webAddress = kDefaultWebAddress);
+                      std::string_view webAddress = wg::Maker().webAddress);
 
   // The file bytes: magic, version 0x300, the block, the names.
   std::string StoreParams() const;

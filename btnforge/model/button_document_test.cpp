@@ -11,38 +11,22 @@
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/text_params.h"
 #include "btnforge/model/vnb_format.h"
+#include "common/testing/files.h"
+#include "common/testing/temp_dir.h"
 
 namespace btnforge {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "vnbdocXXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using wg::testing::ReadFile;
+using wg::testing::TempDir;
 
 void WriteFile(const std::string& path, const std::string& data) {
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << data;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string WithVersion(std::string file, uint32_t version) {
   for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<char>(version >> (8 * i));

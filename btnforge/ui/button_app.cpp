@@ -14,6 +14,9 @@
 #include "btnforge/model/button_document.h"
 #include "btnforge/ui/main_frame.h"
 #include "btnforge/app/window_placement.h"
+#include "common/maker_settings.h"
+#include "common/percent_encoding.h"
+#include "common/web_browser.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 
@@ -35,20 +38,6 @@ std::string FrameworkFlag(const std::string& arg) {
   return {};
 }
 
-std::string PercentEncode(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      char buf[4];
-      std::snprintf(buf, sizeof buf, "%%%02X", c);
-      out += buf;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string DocumentPathFromArguments(const std::vector<std::string>& args) {
@@ -61,7 +50,7 @@ std::string DocumentPathFromArguments(const std::vector<std::string>& args) {
 }
 
 std::string BuildProductUrl(const std::string& base, const std::string& key, const std::string& ref) {
-  return base + "/get_vbutton.php?p=" + PercentEncode(key) + "&v=" + PercentEncode(ref + "320");
+  return base + "/get_vbutton.php?p=" + wg::PercentEncode(key) + "&v=" + wg::PercentEncode(ref + "320");
 }
 
 wxBitmap SplashPicture() {
@@ -86,6 +75,7 @@ bool ButtonApp::OnInit() {
   documentPath_ = DocumentPathFromArguments(args);
 
   profile_ = OpenFileProfile(DefaultProfilePath());
+  ApplyMakerProfile(*profile_);
   languages_.ScanLanguageFiles(GetAppDirectory(), profile_->GetString("Language", "str", "English"));
 
   frame_ = new CMainFrame(*profile_, languages_, GetAppDirectory());
@@ -132,15 +122,12 @@ void ButtonApp::WinHelp() {
     unavailable = true;
     return;
   }
-  wxLogNull quiet;
-  wxLaunchDefaultBrowser(wxFileName::FileNameToURL(wxFileName(page)));
+  wg::OpenWebAddress(wxFileName::FileNameToURL(wxFileName(page)).utf8_string());
 }
 
 void ButtonApp::OpenURL(const std::string& pageKey) {
-  const std::string base = profile_->GetString("Maker", "web", kDefaultWebAddress);
   const std::string ref = profile_->GetString("Ref", "str", "unref_prog");
-  wxLogNull quiet;
-  wxLaunchDefaultBrowser(wxString::FromUTF8(BuildProductUrl(base, pageKey, ref)));
+  wg::OpenWebAddress(BuildProductUrl(wg::Maker().webAddress, pageKey, ref));
 }
 
 }  // namespace btnforge

@@ -29,6 +29,7 @@
 #include "btnforge/app/settings_profile.h"
 #include "btnforge/ui/toolbar_art.h"
 #include "btnforge/app/window_placement.h"
+#include "common/program_folders.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 
@@ -110,8 +111,6 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
   Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::OnMenuHighlight, this);
   DragAcceptFiles(true);
-
-  doc_->SetWebAddress(profile_.GetString("Maker", "web", kDefaultWebAddress));
 
   timer1_.Start(25);
   timer2_.Start(500);
@@ -361,7 +360,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case cmd::HelpNavbars: {
       // Started by its path with no arguments and without waiting; a failure is not reported.
       wxLogNull quiet;
-      const wxString program = FromUtf8(appDirectory_) + "/barsmith";
+      const wxString program = FromUtf8(wg::ProgramDirectory()) + "/barsmith";
       const wxChar* argv[] = {program.wc_str(), nullptr};
       wxExecute(argv, wxEXEC_ASYNC);
       break;

@@ -29,6 +29,8 @@
 #include "btnforge/app/language_table.h"
 #include "btnforge/ui/main_frame.h"
 #include "btnforge/app/profile.h"
+#include "common/testing/files.h"
+#include "common/ui/testing/wx_test_environment.h"
 
 namespace btnforge {
 namespace {
@@ -46,39 +48,24 @@ fs::path TempDir() {
 
 std::string MessageLogPath() { return (TempDir() / "messages.log").string(); }
 
-std::string ReadMessages() {
-  std::ifstream in(MessageLogPath());
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string ReadMessages() { return wg::testing::ReadFile(MessageLogPath()); }
 
-class WxEnvironment : public ::testing::Environment {
+// Messages the frame shows are written to a log instead of opening a box.
+class WxEnvironment : public wg::testing::WxTestEnvironment {
  public:
+  WxEnvironment() : WxTestEnvironment("bf_ui_gui_test", true) {}
   void SetUp() override {
     setenv("WG_MESSAGE_LOG", MessageLogPath().c_str(), 1);
-    wxApp::SetInstance(new wxApp);
-    static int argc = 1;
-    static char name[] = "bf_ui_gui_test";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxTheApp->CallOnInit();
-    wxInitAllImageHandlers();
+    WxTestEnvironment::SetUp();
   }
   void TearDown() override {
-    wxEntryCleanup();
+    WxTestEnvironment::TearDown();
     fs::remove_all(TempDir());
   }
 };
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-void Pump(int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do {
-    wxTheApp->Yield(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  } while (std::chrono::steady_clock::now() < end);
-}
+using wg::testing::Pump;
 
 // A pleasant test design: a rounded relief button with a caption.
 ButtonParams TestDesign(int hueShift = 0) {

@@ -6,22 +6,13 @@
 #include <wx/init.h>
 
 #include "common/ui/message_box.h"
+#include "common/ui/testing/wx_test_environment.h"
 
 namespace wg {
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    wxApp::SetInstance(new wxApp);
-    static int argc = 1;
-    static char name[] = "wg_common_ui_gui_test";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-  }
-  void TearDown() override { wxEntryCleanup(); }
-};
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+const auto* const env =
+    ::testing::AddGlobalTestEnvironment(new testing::WxTestEnvironment("wg_common_ui_gui_test"));
 
 wxBitmap Picture() { return wxBitmap(400, 400, 24); }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "barsmith/movie/data_folder.h"
 #include "barsmith/movie/navbar_movie.h"
 #include "barsmith/movie/project_file.h"
 #include "barsmith/movie/project_sanitise.h"
@@ -20,14 +21,8 @@ int ExportUsage() {
                "  NAME    the project title the file names come from (default: FILE's name)\n"
                "  WxH     the movie size in pixels (default: the bar's size)\n"
                "  FOLDER  the data folder with the templates and the loader, where the summary\n"
-               "          page is written (default: the lib folder beside this program)\n");
+               "          page is written (default: the navbar program's data folder)\n");
   return 2;
-}
-
-std::string ProgramLibFolder() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string("lib") : (exe.parent_path() / "lib").string();
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ std::string ProgramLibFolder() {
 int ExportCommand(const Args& args) {
   if (args.size() < 2) return ExportUsage();
   std::string name = fs::path(args[0]).stem().string();
-  std::string data = ProgramLibFolder();
+  std::string data = barsmith::NavbarDataFolder();
   int width = 0, height = 0;
   bool sized = false;
   for (size_t i = 2; i < args.size(); ++i) {

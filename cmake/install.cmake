@@ -1,0 +1,37 @@
+# cmake --install build --prefix DIR: the programs and tools in DIR/bin, their data in
+# DIR/share/webgraphics (found there from the programs' own location), the desktop entries,
+# file types and icon where the desktop looks for them.
+set(WG_INSTALL_DATA share/webgraphics)
+foreach(program btnforge barsmith vnbtool sbptool)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION bin)
+  endif()
+endforeach()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${WG_INSTALL_DATA}
+  PATTERN desktop EXCLUDE
+  PATTERN README.md EXCLUDE)
+install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/program-files.xml
+  DESTINATION share/mime/packages RENAME webgraphics.xml)
+foreach(program btnforge barsmith)
+  if(TARGET ${program})
+    install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/${program}.desktop DESTINATION share/applications)
+  endif()
+endforeach()
+
+# The button program's icon: its default button, drawn by the build's own renderer.
+if(TARGET btnforge AND TARGET vnbtool)
+  set(icon ${CMAKE_BINARY_DIR}/icons/btnforge.png)
+  add_custom_command(OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+    COMMAND vnbtool render "${CMAKE_SOURCE_DIR}/data/templates/std/Vava 1/tmp1.vnb" ${icon}
+    DEPENDS vnbtool "${CMAKE_SOURCE_DIR}/data/templates/std/Vava 1/tmp1.vnb")
+  add_custom_target(wg_icons ALL DEPENDS ${icon})
+  install(FILES ${icon} DESTINATION share/pixmaps)
+endif()
+
+# An install into an empty prefix, run from there (needs an X server: label gui).
+if(TARGET btnforge AND TARGET sbptool AND NOT WG_FUZZ)
+  add_test(NAME install_test COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/install_check/install_test.py)
+  set_tests_properties(install_test PROPERTIES LABELS gui TIMEOUT 300
+    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR};NO_AT_BRIDGE=1;GDK_BACKEND=x11")
+endif()

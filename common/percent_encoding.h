@@ -1,0 +1,13 @@
+// Percent-encoding of text placed in a web address.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wg {
+
+// Every byte but the unreserved characters (letters, digits, '-', '_', '.', '~') as %XX with
+// upper-case hex digits, for a query value or a path segment.
+std::string PercentEncode(std::string_view text);
+
+}  // namespace wg

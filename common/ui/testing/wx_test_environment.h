@@ -1,0 +1,28 @@
+// The window library for a GoogleTest binary: started before the first test, cleaned up after
+// the last. Register it once per binary:
+//   const auto* const env = ::testing::AddGlobalTestEnvironment(new wg::testing::WxTestEnvironment("name"));
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wg::testing {
+
+class WxTestEnvironment : public ::testing::Environment {
+ public:
+  // name: the program name the library sees. initApp: also run the application's OnInit and
+  // load every image handler, as a program does.
+  explicit WxTestEnvironment(std::string name, bool initApp = false);
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::string name_;
+  bool initApp_;
+};
+
+// Handles pending events for about ms milliseconds.
+void Pump(int ms);
+
+}  // namespace wg::testing
