@@ -91,6 +91,14 @@ void SetNumber(void* record, uint32_t offset, FieldKind kind, double value) {
   }
 }
 
+uint32_t GetWord(const void* record, uint32_t offset) {
+  uint32_t v;
+  std::memcpy(&v, At(record, offset), 4);
+  return v;
+}
+
+void SetWord(void* record, uint32_t offset, uint32_t word) { std::memcpy(At(record, offset), &word, 4); }
+
 double PolicyValue(const FieldDesc& f, double value, double old) {
   if (f.policy == OutOfRange::Accept) return value;
   if (f.kind == FieldKind::Flag) return value != 0 ? 1 : 0;
@@ -206,15 +214,6 @@ std::string CheckFields(std::span<const FieldDesc> fields, size_t recordSize) {
     }
   }
   return {};
-}
-
-bool CoversRecord(std::span<const FieldDesc> fields, size_t recordSize) {
-  size_t next = 0;
-  for (const FieldDesc& f : fields) {
-    if (f.offset != next) return false;
-    next += f.size;
-  }
-  return next == recordSize;
 }
 
 }  // namespace wg

@@ -163,6 +163,10 @@ void ForEachPart(std::span<const FieldDesc> fields, Fn&& fn) {
 double GetNumber(const void* record, uint32_t offset, FieldKind kind);
 void SetNumber(void* record, uint32_t offset, FieldKind kind, double value);
 inline double GetNumber(const void* record, const FieldDesc& f) { return GetNumber(record, f.offset, f.kind); }
+// The four bytes of a scalar part as they are, for copying without conversion (a float's NaN
+// keeps its payload).
+uint32_t GetWord(const void* record, uint32_t offset);
+void SetWord(void* record, uint32_t offset, uint32_t word);
 
 // The value a store of `value` leaves in a field that holds `old`, after the field's policy.
 // A Flag with a policy other than Accept stores 0 or 1.
@@ -190,6 +194,13 @@ void SetDefaults(void* record, std::span<const FieldDesc> fields);
 // and defaults inside them; otherwise the first fault found.
 std::string CheckFields(std::span<const FieldDesc> fields, size_t recordSize);
 // The table lists every byte of the record in order, with no gap.
-bool CoversRecord(std::span<const FieldDesc> fields, size_t recordSize);
+constexpr bool CoversRecord(std::span<const FieldDesc> fields, size_t recordSize) {
+  size_t next = 0;
+  for (const FieldDesc& f : fields) {
+    if (f.offset != next) return false;
+    next += f.size;
+  }
+  return next == recordSize;
+}
 
 }  // namespace wg

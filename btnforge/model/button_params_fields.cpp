@@ -108,15 +108,7 @@ constexpr FieldDesc kFields[] = {
 
 #undef AT
 
-constexpr bool Contiguous() {
-  size_t next = 0;
-  for (const FieldDesc& f : kFields) {
-    if (f.offset != next) return false;
-    next += f.size;
-  }
-  return next == sizeof(ButtonParams);
-}
-static_assert(Contiguous(), "the table lists every byte of the block in order");
+static_assert(wg::CoversRecord(kFields, sizeof(ButtonParams)), "the table lists every byte of the block in order");
 
 }  // namespace
 
