@@ -3,74 +3,37 @@
 #include <cstring>
 #include <vector>
 
+#include "barsmith/movie/record_fields.h"
+
 namespace barsmith {
 
 namespace {
 
-// Every field of each record in file order, handed to `f` as an int32_t, a float or a char
-// array. One list per record serves writing and reading.
-template <class R, class F>
-void Fields(R& r, F&& f) {
-  using T = std::remove_const_t<R>;
-  if constexpr (std::is_same_v<T, LayerRecord>) {
-    f(r.name);
-    for (const auto m : {&T::sx, &T::sy, &T::dy, &T::type, &T::nc1, &T::nc2, &T::nsc, &T::ac1,
-                         &T::ac2, &T::asc, &T::grot, &T::gscl, &T::stroke, &T::swidth, &T::ftype,
-                         &T::fblur, &T::fstrn, &T::fangle, &T::fdist, &T::fnc, &T::fci, &T::inner,
-                         &T::ko, &T::ontop})
-      f(r.*m);
-  } else if constexpr (std::is_same_v<T, ButtonBlock>) {
-    for (const auto m : {&T::oval, &T::radius, &T::ta, &T::tb, &T::tc, &T::td}) f(r.*m);
-    for (const auto m : {&T::fclr1, &T::fclr2, &T::bclr}) {
-      f((r.*m).h);
-      f((r.*m).s);
-      f((r.*m).l);
+// Every field of the record in file order, as its table lists it: texts as their bytes, every
+// number (an HslColor's three floats included) as a little-endian 32-bit word.
+void WriteFields(wg::ArchiveWriter& w, const void* rec, std::span<const wg::FieldDesc> fields) {
+  for (const wg::FieldDesc& f : fields) {
+    if (f.kind == wg::FieldKind::Text) {
+      w.Bytes(static_cast<const unsigned char*>(rec) + f.offset, f.size);
+      continue;
     }
-    f(r.iw);
-    f(r.ih);
-  } else if constexpr (std::is_same_v<T, EffectBlock>) {
-    for (const auto m : {&T::fps, &T::nover, &T::nout, &T::btr, &T::btrt}) f(r.*m);
-    f(r.btrv);
-    f(r.scl);
-    f(r.sclt);
-    f(r.sclv);
-    f(r.pos);
-    f(r.post);
-    f(r.posv);
-  } else if constexpr (std::is_same_v<T, BarBlock>) {
-    for (const auto m : {&T::lm, &T::tm, &T::rm, &T::bm, &T::bsp, &T::horiz}) f(r.*m);
-    for (auto& v : r.reserved) f(v);
-  } else if constexpr (std::is_same_v<T, TextBlock>) {
-    for (const auto m : {&T::reserved0, &T::style, &T::size, &T::nclr, &T::iclr}) f(r.*m);
-    f(r.fnt);
-    for (const auto m : {&T::shad, &T::angle, &T::dist, &T::strn}) f(r.*m);
-    for (auto& v : r.reserved) f(v);
+    for (uint32_t at = f.offset; at < f.offset + f.size; at += 4) w.U32(wg::GetWord(rec, at));
   }
 }
 
-struct Writer {
-  wg::ArchiveWriter& w;
-  void operator()(int32_t v) const { w.I32(v); }
-  void operator()(float v) const { w.F32(v); }
-  template <size_t N>
-  void operator()(const char (&s)[N]) const {
-    w.Bytes(s, N);
+void ReadFields(wg::ArchiveReader& r, void* rec, std::span<const wg::FieldDesc> fields) {
+  for (const wg::FieldDesc& f : fields) {
+    if (f.kind == wg::FieldKind::Text) {
+      r.Bytes(static_cast<unsigned char*>(rec) + f.offset, f.size);
+      continue;
+    }
+    for (uint32_t at = f.offset; at < f.offset + f.size; at += 4) wg::SetWord(rec, at, r.U32());
   }
-};
-
-struct Reader {
-  wg::ArchiveReader& r;
-  void operator()(int32_t& v) const { v = r.I32(); }
-  void operator()(float& v) const { v = r.F32(); }
-  template <size_t N>
-  void operator()(char (&s)[N]) const {
-    r.Bytes(s, N);
-  }
-};
+}
 
 template <class R>
 void Write(wg::ArchiveWriter& w, const R& rec) {
-  Fields(rec, Writer{w});
+  WriteFields(w, &rec, FieldsOf(rec));
 }
 
 // The stored prefix goes over the record's own bytes, which are then read back field by field.
@@ -82,7 +45,7 @@ void ReadPrefix(wg::ArchiveReader& r, R& rec, size_t size) {
   std::vector<uint8_t> bytes = image.Take();
   r.Bytes(bytes.data(), size);
   wg::ArchiveReader back(bytes);
-  Fields(rec, Reader{back});
+  ReadFields(back, &rec, FieldsOf(rec));
 }
 
 }  // namespace

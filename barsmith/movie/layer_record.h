@@ -41,4 +41,7 @@ static_assert(offsetof(LayerRecord, sx) == 12);
 static_assert(offsetof(LayerRecord, gscl) == 56);
 static_assert(offsetof(LayerRecord, ontop) == 104);
 
+// A new layer as its field description gives it (a bar layer swaps the two fill colours).
+LayerRecord NewLayerRecord(bool bar);
+
 }  // namespace barsmith

@@ -48,16 +48,7 @@ int LayerSet::AddLayer(std::string_view name, bool bar) {
   if (lnum >= kMaxLayers) return -1;
   LayerRecord& r = records[lnum];
   if (lnum < 1 || lcur < 0 || lcur >= lnum) {
-    r = LayerRecord{};
-    r.sx = r.sy = 100;
-    r.type = 0;
-    r.nsc = 2;
-    r.asc = 50;
-    r.grot = 90;
-    r.gscl = 100;
-    r.swidth = 10;
-    r.nc1 = bar ? 2 : 1;
-    r.nc2 = bar ? 1 : 2;
+    r = NewLayerRecord(bar);
   } else {
     r = records[lcur];
   }

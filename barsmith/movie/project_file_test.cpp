@@ -93,7 +93,8 @@ Project RichProject() {
   int k = 1;
   for (LayerSet* s : {&p.buttonLayers, &p.barLayers})
     for (int i = 0; i < s->lnum; ++i)
-      for (const auto& f : kLayerFields) s->records[i].*(f.member) = k++;
+      for (const wg::FieldDesc& f : LayerRecordFields())
+        if (f.kind != wg::FieldKind::Text) wg::SetNumber(&s->records[i], f.offset, f.kind, k++);
   p.button.oval = 1;
   p.button.fclr1 = {12.5f, 200.25f, 0.1f};
   p.button.iw = 333;

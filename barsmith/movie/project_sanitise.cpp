@@ -1,36 +1,17 @@
 #include "barsmith/movie/project_sanitise.h"
 
-#include <cmath>
-
 #include "barsmith/movie/record_fields.h"
 
 namespace barsmith {
 
 namespace {
 
-float ClampFloat(float v, float lo, float hi) {
-  if (!std::isfinite(v)) return 0;
-  return v < lo ? lo : (v > hi ? hi : v);
-}
-
-void ClampColor(HslColor& c) {
-  c.h = ClampFloat(c.h, 0, 239);
-  c.s = ClampFloat(c.s, 0, 240);
-  c.l = ClampFloat(c.l, 0, 240);
-}
-
-template <size_t N>
-void Terminate(char (&text)[N]) {
-  text[N - 1] = '\0';
-}
-
 void SanitiseLayers(LayerSet& set) {
   if (set.lnum < 0) set.lnum = 0;
   if (set.lnum > kMaxLayers) set.lnum = kMaxLayers;
   if (set.lcur < -1 || set.lcur >= set.lnum) set.lcur = set.lnum > 0 ? 0 : -1;
   for (int i = 0; i < set.lnum; ++i) {
-    ClampFields(set.records[i], kLayerFields);
-    Terminate(set.records[i].name);
+    ClampFields(set.records[i]);
   }
 }
 
@@ -74,19 +55,10 @@ Project SanitisedProject(const Project& project) {
   SanitiseLayers(p.buttonLayers);
   SanitiseLayers(p.barLayers);
 
-  ClampFields(p.button, kButtonFields);
-  ClampColor(p.button.fclr1);
-  ClampColor(p.button.fclr2);
-  ClampColor(p.button.bclr);
-
-  ClampFields(p.effect, kEffectFields);
-  Terminate(p.effect.btrv);
-  Terminate(p.effect.sclv);
-  Terminate(p.effect.posv);
-
-  ClampFields(p.bar, kBarFields);
-  ClampFields(p.text, kTextFields);
-  Terminate(p.text.fnt);
+  ClampFields(p.button);
+  ClampFields(p.effect);
+  ClampFields(p.bar);
+  ClampFields(p.text);
 
   p.captions = CutLines(p.captions, kMaxLabelChars, std::string::npos);
   p.links = CutLines(p.links, std::string::npos, kMaxLinkBytes);

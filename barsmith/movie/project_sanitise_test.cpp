@@ -61,6 +61,7 @@ TEST(SanitisedProject, CountsIndexesColoursAndTexts) {
   std::memset(p.effect.sclv, '5', sizeof p.effect.sclv);
   p.button.fclr2 = {std::numeric_limits<float>::quiet_NaN(), 300, -1};
   p.button.bclr = {-std::numeric_limits<float>::infinity(), 240, 240};
+  p.button.fclr1 = {std::numeric_limits<float>::infinity(), 100, 100};
   const Project s = SanitisedProject(p);
   EXPECT_EQ(s.buttonLayers.lnum, 100);
   EXPECT_EQ(s.buttonLayers.lcur, 0);
@@ -71,6 +72,7 @@ TEST(SanitisedProject, CountsIndexesColoursAndTexts) {
   EXPECT_EQ(std::strlen(s.effect.sclv), sizeof s.effect.sclv - 1);
   EXPECT_TRUE(SameColor(s.button.fclr2, HslColor(0, 240, 0)));
   EXPECT_TRUE(SameColor(s.button.bclr, HslColor(0, 240, 240)));
+  EXPECT_TRUE(SameColor(s.button.fclr1, HslColor(239, 100, 100)));
 }
 
 TEST(SanitisedProject, LongLabelsAndLinksAreCutPerLine) {

@@ -98,7 +98,10 @@ TEST(LayerSet, AddLayerCopiesTheCurrentLayerAndRenamesIt) {
   s.AddLayer("LID0", false);
   s.AddLayer("LID1", false);
   LayerRecord& cur = s.records[0];
-  for (size_t k = 0; k < std::size(kLayerFields); ++k) cur.*(kLayerFields[k].member) = int32_t(k * 3 + 1);
+  for (size_t k = 0; k < LayerRecordFields().size(); ++k) {
+    const wg::FieldDesc& f = LayerRecordFields()[k];
+    if (f.kind != wg::FieldKind::Text) wg::SetNumber(&cur, f.offset, f.kind, double(k * 3 + 1));
+  }
   s.lcur = 0;
   const int i = s.AddLayer("a very long layer name", false);
   EXPECT_EQ(i, 2);

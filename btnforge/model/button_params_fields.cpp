@@ -8,127 +8,128 @@ namespace btnforge {
 
 namespace {
 
-#define WG_FIELD(member, kind, name) \
-  ParamField{offsetof(ButtonParams, member), sizeof(ButtonParams::member), FieldKind::kind, name}
-#define WG_HSL(member, name)                                                        \
-  ParamField{offsetof(ButtonParams, member) + 0, 4, FieldKind::Float, name ".h"},   \
-      ParamField{offsetof(ButtonParams, member) + 4, 4, FieldKind::Float, name ".s"}, \
-      ParamField{offsetof(ButtonParams, member) + 8, 4, FieldKind::Float, name ".l"}
-#define WG_SHADOW(member, name)                                                          \
-  WG_FIELD(member.on, Int, name ".on"), WG_HSL(member.color, name ".color"),            \
-      WG_FIELD(member.x, Float, name ".x"), WG_FIELD(member.y, Float, name ".y"),       \
-      WG_FIELD(member.blur, Float, name ".blur")
+using wg::ColorRefField;
+using wg::FieldDesc;
+using wg::FlagField;
+using wg::FloatField;
+using wg::HslField;
+using wg::IntField;
+using wg::OutOfRange;
+using wg::TextField;
+
+using P = ButtonParams;
+#define AT(member) WG_FIELD_AT(P, member)
+
+constexpr OutOfRange kClampTop = OutOfRange::ClampTop;
+constexpr OutOfRange kKeepOld = OutOfRange::KeepOld;
 
 // clang-format off
-constexpr ParamField kFields[] = {
-    WG_FIELD(autoSize, Int, "image.auto_size"),
-    WG_FIELD(width, Int, "image.width"),
-    WG_FIELD(height, Int, "image.height"),
-    WG_FIELD(background, ColorRef, "image.background"),
-    WG_FIELD(alignH, Int, "image.align_h"),
-    WG_FIELD(alignV, Int, "image.align_v"),
-    WG_FIELD(marginH, Int, "image.margin_h"),
-    WG_FIELD(marginV, Int, "image.margin_v"),
+constexpr FieldDesc kFields[] = {
+    FlagField("image.auto_size", AT(autoSize), 0).In("image"),
+    IntField("image.width", AT(width), 3, 1000, 120).Clamped().In("image"),
+    IntField("image.height", AT(height), 3, 1000, 32).Clamped().In("image"),
+    ColorRefField("image.background", AT(background), 0xFFFFFF).In("image"),
+    IntField("image.align_h", AT(alignH), 0, 2, 1).In("image"),
+    IntField("image.align_v", AT(alignV), 0, 2, 1).In("image"),
+    IntField("image.margin_h", AT(marginH), 0, 100, 10).Copy().In("image"),
+    IntField("image.margin_v", AT(marginV), 0, 100, 4).Copy().In("image"),
 
-    WG_HSL(light1Color, "light1.color"),
-    WG_HSL(light2Color, "light2.color"),
-    WG_HSL(selfIllumColor, "self_illum.color"),
-    WG_FIELD(light1Rotate, Float, "light1.rotate"),
-    WG_FIELD(light1FrontBack, Float, "light1.front_back"),
-    WG_FIELD(light2Rotate, Float, "light2.rotate"),
-    WG_FIELD(light2FrontBack, Float, "light2.front_back"),
-    WG_FIELD(light1On, Int, "light1.on"),
-    WG_FIELD(light2On, Int, "light2.on"),
-    WG_FIELD(selfIllumOn, Int, "self_illum.on"),
+    HslField("light1.color", AT(light1Color), {145, 220, 115}).In("lighting"),
+    HslField("light2.color", AT(light2Color), {140, 120, 90}).In("lighting"),
+    HslField("self_illum.color", AT(selfIllumColor), {150, 220, 35}).In("lighting"),
+    FloatField("light1.rotate", AT(light1Rotate), 0, 1, 0.375).Copy().In("lighting"),
+    FloatField("light1.front_back", AT(light1FrontBack), 0, 1, 0.6).Copy().In("lighting"),
+    FloatField("light2.rotate", AT(light2Rotate), 0, 1, 0.875).Copy().In("lighting"),
+    FloatField("light2.front_back", AT(light2FrontBack), 0, 1, 0.4).Copy().In("lighting"),
+    FlagField("light1.on", AT(light1On), 1).In("lighting"),
+    FlagField("light2.on", AT(light2On), 1).In("lighting"),
+    FlagField("self_illum.on", AT(selfIllumOn), 1).In("lighting"),
 
-    WG_FIELD(text.text, Text, "text.caption"),
-    WG_FIELD(text.labels, Text, "text.labels"),
-    WG_FIELD(text.face, Text, "text.face"),
-    WG_FIELD(text.style, Int, "text.style"),
-    WG_FIELD(text.renderMode, Int, "text.render_mode"),
-    WG_FIELD(text.pointSize, Int, "text.point_size"),
-    WG_HSL(text.color, "text.color"),
+    TextField("text.caption", AT(text.text), "your text").Copy().In("text"),
+    TextField("text.labels", AT(text.labels), "").Copy().In("text"),
+    TextField("text.face", AT(text.face), "Liberation Sans").Copy().In("text"),
+    IntField("text.style", AT(text.style), 0, 3, 2).Policy(OutOfRange::Zero).In("text"),
+    IntField("text.render_mode", AT(text.renderMode), 0, 1, 0).In("text"),
+    IntField("text.point_size", AT(text.pointSize), 5, 48, 10).Clamped().In("text"),
+    HslField("text.color", AT(text.color), {0, 0, 240}).In("text"),
 
-    WG_FIELD(deformPreset, Int, "deform.preset"),
-    WG_FIELD(depthV, Int, "deform.depth_v"),
-    WG_FIELD(depthH, Int, "deform.depth_h"),
-    WG_FIELD(extrudeH, Int, "deform.extrude_h"),
-    WG_FIELD(extrudeV, Int, "deform.extrude_v"),
-    WG_FIELD(splitH, Int, "deform.split_h"),
-    WG_FIELD(splitV, Int, "deform.split_v"),
-    WG_FIELD(splitPosH, Float, "deform.split_pos_h"),
-    WG_FIELD(splitPosV, Float, "deform.split_pos_v"),
-    WG_FIELD(profileMethodH, Int, "deform.method_h"),
-    WG_FIELD(profileMethodV, Int, "deform.method_v"),
+    IntField("deform.preset", AT(deformPreset), 0, 7, 2).In("deformation"),
+    IntField("deform.depth_v", AT(depthV), 1, 50, 30).Policy(kKeepOld).Copy().In("deformation"),
+    IntField("deform.depth_h", AT(depthH), 1, 50, 10).Policy(kKeepOld).Copy().In("deformation"),
+    FlagField("deform.extrude_h", AT(extrudeH), 0).In("deformation"),
+    FlagField("deform.extrude_v", AT(extrudeV), 1).In("deformation"),
+    FlagField("deform.split_h", AT(splitH), 0).In("deformation"),
+    FlagField("deform.split_v", AT(splitV), 0).In("deformation"),
+    FloatField("deform.split_pos_h", AT(splitPosH), 0, 1, 0.5).Copy().In("deformation"),
+    FloatField("deform.split_pos_v", AT(splitPosV), 0, 1, 0.5).Copy().In("deformation"),
+    IntField("deform.method_h", AT(profileMethodH), 0, 1, 0).In("deformation"),
+    IntField("deform.method_v", AT(profileMethodV), 0, 1, 0).In("deformation"),
 
-    WG_FIELD(materialPreset, Int, "material.preset"),
-    ParamField{offsetof(ButtonParams, materialReserved) + 0, 4, FieldKind::Float, "material.reserved0"},
-    ParamField{offsetof(ButtonParams, materialReserved) + 4, 4, FieldKind::Float, "material.reserved1"},
-    ParamField{offsetof(ButtonParams, materialReserved) + 8, 4, FieldKind::Float, "material.reserved2"},
-    WG_FIELD(shininess, Int, "material.shininess"),
-    WG_FIELD(highlight, Int, "material.highlight"),
-    ParamField{offsetof(ButtonParams, materialReserved2) + 0, 4, FieldKind::Int, "material.reserved3"},
-    ParamField{offsetof(ButtonParams, materialReserved2) + 4, 4, FieldKind::Int, "material.reserved4"},
+    IntField("material.preset", AT(materialPreset), 0, 4, 0).In("material"),
+    FloatField("material.reserved0", AT(materialReserved[0]), 1, 1, 1).In("material"),
+    FloatField("material.reserved1", AT(materialReserved[1]), 1, 1, 1).In("material"),
+    FloatField("material.reserved2", AT(materialReserved[2]), 1, 1, 1).In("material"),
+    IntField("material.shininess", AT(shininess), 0, 100, 20).Policy(kClampTop).Copy().In("material"),
+    IntField("material.highlight", AT(highlight), 0, 100, 20).Policy(kClampTop).Copy().In("material"),
+    IntField("material.reserved3", AT(materialReserved2[0]), 0, 0, 0).In("material"),
+    IntField("material.reserved4", AT(materialReserved2[1]), 0, 0, 0).In("material"),
 
-    WG_FIELD(bevelLeft, Int, "border.left"),
-    WG_FIELD(bevelRight, Int, "border.right"),
-    WG_FIELD(bevelTop, Int, "border.top"),
-    WG_FIELD(bevelBottom, Int, "border.bottom"),
-    WG_FIELD(borderShape, Int, "border.shape"),
-    WG_FIELD(borderWidth, Float, "border.width"),
+    FlagField("border.left", AT(bevelLeft), 1).In("borders"),
+    FlagField("border.right", AT(bevelRight), 1).In("borders"),
+    FlagField("border.top", AT(bevelTop), 1).In("borders"),
+    FlagField("border.bottom", AT(bevelBottom), 1).In("borders"),
+    IntField("border.shape", AT(borderShape), 0, 5, 2).In("borders"),
+    FloatField("border.width", AT(borderWidth), 0, 1, 0.3).Copy().In("borders"),
 
-    WG_FIELD(shapeType, Int, "shape.type"),
-    WG_FIELD(mirrorH, Int, "shape.mirror_h"),
-    WG_FIELD(mirrorV, Int, "shape.mirror_v"),
-    WG_FIELD(sharpness, Int, "shape.sharpness"),
+    IntField("shape.type", AT(shapeType), 0, 10, 2).In("shape"),
+    FlagField("shape.mirror_h", AT(mirrorH), 0).In("shape"),
+    FlagField("shape.mirror_v", AT(mirrorV), 0).In("shape"),
+    IntField("shape.sharpness", AT(sharpness), 0, 100, 0).Policy(kClampTop).Copy().In("shape"),
 
-    WG_SHADOW(buttonShadow, "button_shadow"),
-    WG_SHADOW(textShadow, "text_shadow"),
+    FlagField("button_shadow.on", AT(buttonShadow.on), 1).In("shadow"),
+    HslField("button_shadow.color", AT(buttonShadow.color), {160, 0, 60}).In("shadow"),
+    FloatField("button_shadow.x", AT(buttonShadow.x), 0, 1, 0.6).Copy().In("shadow"),
+    FloatField("button_shadow.y", AT(buttonShadow.y), 0, 1, 0.65).Copy().In("shadow"),
+    FloatField("button_shadow.blur", AT(buttonShadow.blur), 0, 1, 0.5).Copy().In("shadow"),
+    FlagField("text_shadow.on", AT(textShadow.on), 1).In("shadow"),
+    HslField("text_shadow.color", AT(textShadow.color), {150, 220, 25}).In("shadow"),
+    FloatField("text_shadow.x", AT(textShadow.x), 0, 1, 0.55).Copy().In("shadow"),
+    FloatField("text_shadow.y", AT(textShadow.y), 0, 1, 0.55).Copy().In("shadow"),
+    FloatField("text_shadow.blur", AT(textShadow.blur), 0, 1, 0.3).Copy().In("shadow"),
 
-    WG_FIELD(textureBlend, Int, "texture.blend"),
-    WG_FIELD(textureGroup, Int, "texture.group"),
-    WG_FIELD(textureTile, Int, "texture.tile"),
-    WG_FIELD(textureOpacity, Float, "texture.opacity"),
-    WG_FIELD(textureColumn, Int, "texture.column"),
-    WG_FIELD(textureRow, Int, "texture.row"),
+    IntField("texture.blend", AT(textureBlend), 0, 4, 0).In("texture"),
+    IntField("texture.group", AT(textureGroup), 0, 3, 0).In("texture"),
+    IntField("texture.tile", AT(textureTile), 0, 9, 0).In("texture"),
+    FloatField("texture.opacity", AT(textureOpacity), 0, 1, 0.5).Copy().In("texture"),
+    IntField("texture.column", AT(textureColumn), 0, 63, 0).Policy(kClampTop).In("texture"),
+    IntField("texture.row", AT(textureRow), 0, 63, 0).Policy(kClampTop).In("texture"),
 };
 // clang-format on
 
-#undef WG_SHADOW
-#undef WG_HSL
-#undef WG_FIELD
+#undef AT
 
-// The table covers the block without gaps or overlaps.
-constexpr bool Contiguous() {
-  size_t next = 0;
-  for (const ParamField& f : kFields) {
-    if (f.offset != next) {
-      return false;
-    }
-    next += f.size;
-  }
-  return next == sizeof(ButtonParams);
-}
-static_assert(Contiguous());
+static_assert(wg::CoversRecord(kFields, sizeof(ButtonParams)), "the table lists every byte of the block in order");
 
 }  // namespace
 
-std::span<const ParamField> ButtonParamFields() { return kFields; }
+std::span<const FieldDesc> ButtonParamFields() { return kFields; }
+
+std::span<const FieldDesc> ButtonParamGroup(std::string_view group) {
+  const FieldDesc* begin = std::begin(kFields);
+  while (begin != std::end(kFields) && begin->group != group) ++begin;
+  const FieldDesc* end = begin;
+  while (end != std::end(kFields) && end->group == group) ++end;
+  return {begin, end};
+}
 
 int ZeroNonFiniteFloats(ButtonParams& p) {
-  auto* bytes = reinterpret_cast<unsigned char*>(&p);
   int replaced = 0;
-  for (const ParamField& f : kFields) {
-    if (f.kind != FieldKind::Float) {
-      continue;
-    }
-    float v;
-    std::memcpy(&v, bytes + f.offset, sizeof v);
-    if (!std::isfinite(v)) {
-      std::memset(bytes + f.offset, 0, sizeof v);
+  wg::ForEachPart(kFields, [&](const wg::FieldPart& part) {
+    if (part.kind == wg::FieldKind::Float && !std::isfinite(wg::GetNumber(&p, part.offset, part.kind))) {
+      wg::SetNumber(&p, part.offset, part.kind, 0);
       ++replaced;
     }
-  }
+  });
   return replaced;
 }
 

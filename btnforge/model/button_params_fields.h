@@ -1,30 +1,22 @@
 #pragma once
-// A table of every field of ButtonParams in file order, with its byte offset, size, kind and a
-// short name; an HslColor appears as its three floats. Used by the file readers (non-finite
-// floats), the inspection tool and anything else that walks the block field by field.
+// The description of every field of ButtonParams in file order: key, place, range, what a
+// tool window's read-back does with a value outside the range, whether the clamped copy for
+// the renderer holds it in range, and the value of a new design (the default template's, with
+// the caption "your text"). The file readers, the clamped copy, the inspection tool and the
+// tool windows read the block through it. An HslColor is one field of three float parts.
 
-#include <cstdint>
 #include <span>
 
 #include "btnforge/model/button_params.h"
+#include "common/field_desc.h"
 
 namespace btnforge {
 
-enum class FieldKind : uint8_t {
-  Int,       // i32 (flags included)
-  ColorRef,  // unsigned 32-bit 0x00BBGGRR
-  Float,     // f32
-  Text,      // char array
-};
+std::span<const wg::FieldDesc> ButtonParamFields();
 
-struct ParamField {
-  uint16_t offset;
-  uint16_t size;
-  FieldKind kind;
-  const char* name;
-};
-
-std::span<const ParamField> ButtonParamFields();
+// The fields of the block that the window of `group` edits ("image", "lighting", "text",
+// "deformation", "material", "borders", "shape", "shadow", "texture"), in file order.
+std::span<const wg::FieldDesc> ButtonParamGroup(std::string_view group);
 
 // Replaces every NaN or infinite float of the block by 0; returns how many were replaced.
 int ZeroNonFiniteFloats(ButtonParams& p);

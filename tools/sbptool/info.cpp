@@ -31,11 +31,6 @@ std::string Json(std::string_view bytes) {
   return out + "\"";
 }
 
-template <size_t N>
-std::string Json(const char (&text)[N]) {
-  return Json(std::string_view(text, strnlen(text, N)));
-}
-
 void Line(const std::string& key, const std::string& value) { std::printf("%s %s\n", key.c_str(), value.c_str()); }
 void Line(const std::string& key, int32_t v) { Line(key, std::to_string(v)); }
 void Line(const std::string& key, float v) {
@@ -44,29 +39,29 @@ void Line(const std::string& key, float v) {
   Line(key, std::string(buf, r.ptr));
 }
 
-template <class Record, size_t N>
-void Ints(const std::string& prefix, const Record& r, const IntField<Record> (&fields)[N], size_t from, size_t to) {
-  for (size_t i = from; i < to && i < N; ++i) Line(prefix + fields[i].name, r.*(fields[i].member));
-}
-
-void Color(const std::string& key, const HslColor& c) {
-  Line(key + ".h", c.h);
-  Line(key + ".s", c.s);
-  Line(key + ".l", c.l);
-}
-
-void Reserved(const std::string& prefix, const int32_t (&v)[10]) {
-  for (int i = 0; i < 10; ++i) Line(prefix + "reserved." + std::to_string(i), v[i]);
+// Every field of the record in file order, each line keyed by `prefix` and the field's key.
+template <class Record>
+void Fields(const std::string& prefix, const Record& r) {
+  wg::ForEachPart(FieldsOf(r), [&](const wg::FieldPart& f) {
+    switch (f.kind) {
+      case wg::FieldKind::Text:
+        Line(prefix + f.key, Json(std::string_view(reinterpret_cast<const char*>(&r) + f.offset,
+                                                   strnlen(reinterpret_cast<const char*>(&r) + f.offset, f.size))));
+        break;
+      case wg::FieldKind::Float:
+        Line(prefix + f.key, static_cast<float>(wg::GetNumber(&r, f.offset, f.kind)));
+        break;
+      default:
+        Line(prefix + f.key, static_cast<int32_t>(wg::GetNumber(&r, f.offset, f.kind)));
+        break;
+    }
+  });
 }
 
 void Layers(const std::string& prefix, const LayerSet& set) {
   Line(prefix + "lnum", set.lnum);
   Line(prefix + "lcur", set.lcur);
-  for (int n = 0; n < set.lnum; ++n) {
-    const std::string p = prefix + std::to_string(n) + ".";
-    Line(p + "name", Json(set.records[n].name));
-    Ints(p, set.records[n], kLayerFields, 0, std::size(kLayerFields));
-  }
+  for (int n = 0; n < set.lnum; ++n) Fields(prefix + std::to_string(n) + ".", set.records[n]);
 }
 
 }  // namespace
@@ -79,25 +74,12 @@ int InfoCommand(const Args& args) {
   Project p;
   if (!ReadProjectOrReport(args[0], p)) return 1;
   Layers("button.", p.buttonLayers);
-  Ints("btn.", p.button, kButtonFields, 0, 6);
-  Color("btn.fclr1", p.button.fclr1);
-  Color("btn.fclr2", p.button.fclr2);
-  Color("btn.bclr", p.button.bclr);
-  Ints("btn.", p.button, kButtonFields, 6, 8);
+  Fields("btn.", p.button);
   Layers("bar.", p.barLayers);
-  Ints("barblock.", p.bar, kBarFields, 0, std::size(kBarFields));
-  Reserved("barblock.", p.bar.reserved);
-  Ints("text.", p.text, kTextFields, 0, 5);
-  Line("text.fnt", Json(p.text.fnt));
-  Ints("text.", p.text, kTextFields, 5, std::size(kTextFields));
-  Reserved("text.", p.text.reserved);
+  Fields("barblock.", p.bar);
+  Fields("text.", p.text);
   Line("captions", Json(p.captions));
   Line("links", Json(p.links));
-  Ints("effect.", p.effect, kEffectFields, 0, 5);
-  Line("effect.btrv", Json(p.effect.btrv));
-  Ints("effect.", p.effect, kEffectFields, 5, 7);
-  Line("effect.sclv", Json(p.effect.sclv));
-  Ints("effect.", p.effect, kEffectFields, 7, 9);
-  Line("effect.posv", Json(p.effect.posv));
+  Fields("effect.", p.effect);
   return 0;
 }

@@ -30,8 +30,6 @@
 namespace {
 
 using btnforge::ButtonDocument;
-using btnforge::FieldKind;
-using btnforge::ParamField;
 
 // Windows-1252 bytes as a JSON string; everything outside printable ASCII is escaped.
 std::string JsonString(std::string_view bytes) {
@@ -58,29 +56,25 @@ std::string JsonString(std::string_view bytes) {
   return out + "\"";
 }
 
-std::string FieldValue(const ButtonDocument& doc, const ParamField& f) {
-  const auto* block = reinterpret_cast<const unsigned char*>(&doc.params);
+std::string FieldValue(const ButtonDocument& doc, const wg::FieldPart& f) {
   switch (f.kind) {
-    case FieldKind::Int: {
-      int32_t v;
-      std::memcpy(&v, block + f.offset, sizeof v);
-      return std::to_string(v);
-    }
-    case FieldKind::ColorRef: {
-      uint32_t v;
-      std::memcpy(&v, block + f.offset, sizeof v);
-      return std::to_string(v);
-    }
-    case FieldKind::Float: {
-      float v;
-      std::memcpy(&v, block + f.offset, sizeof v);
+    case wg::FieldKind::Int:
+    case wg::FieldKind::Flag:
+      return std::to_string(static_cast<int32_t>(wg::GetNumber(&doc.params, f.offset, f.kind)));
+    case wg::FieldKind::ColorRef:
+      return std::to_string(static_cast<uint32_t>(wg::GetNumber(&doc.params, f.offset, f.kind)));
+    case wg::FieldKind::Float: {
+      const auto v = static_cast<float>(wg::GetNumber(&doc.params, f.offset, f.kind));
       char buf[32];
       const auto res = std::to_chars(buf, buf + sizeof buf, v);
       return std::string(buf, res.ptr);
     }
-    case FieldKind::Text:
+    case wg::FieldKind::Hsl:
+    case wg::FieldKind::Text:
+    case wg::FieldKind::String:
       break;
   }
+  const auto* block = reinterpret_cast<const unsigned char*>(&doc.params);
   const auto& text = doc.params.text;
   const char* field = reinterpret_cast<const char*>(block + f.offset);
   if (field == text.labels) {
@@ -146,9 +140,9 @@ int main(int argc, char** argv) {
     if (!Load(doc, argv[2])) {
       return 1;
     }
-    for (const ParamField& f : btnforge::ButtonParamFields()) {
-      std::printf("%u %s %s\n", static_cast<unsigned>(f.offset), f.name, FieldValue(doc, f).c_str());
-    }
+    wg::ForEachPart(btnforge::ButtonParamFields(), [&](const wg::FieldPart& f) {
+      std::printf("%u %s %s\n", static_cast<unsigned>(f.offset), f.key.c_str(), FieldValue(doc, f).c_str());
+    });
     for (size_t i = 0; i < doc.batchNames.size(); ++i) {
       std::printf("name %zu %s\n", i, JsonString(doc.batchNames[i]).c_str());
     }
