@@ -61,15 +61,15 @@ void PaintGradientSlider(wg::PixelCanvas& canvas, GradientMode mode, float posit
 
 bool GradientEntries::Add(const ButtonParams& block, size_t offset) {
   if (entries_.size() >= kMaxEntries) return false;
-  for (const ParamField& f : ButtonParamFields()) {
-    if (f.offset == offset && f.kind == FieldKind::Float) {
-      float v;
-      std::memcpy(&v, reinterpret_cast<const unsigned char*>(&block) + offset, sizeof v);
-      entries_.push_back({offset, v});
-      return true;
-    }
-  }
-  return false;
+  bool found = false;
+  wg::ForEachPart(ButtonParamFields(), [&](const wg::FieldPart& part) {
+    if (part.offset == offset && part.kind == wg::FieldKind::Float) found = true;
+  });
+  if (!found) return false;
+  float v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(&block) + offset, sizeof v);
+  entries_.push_back({offset, v});
+  return true;
 }
 
 float& GradientEntries::Field(ButtonParams& block, const Entry& e) {
