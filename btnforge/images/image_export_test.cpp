@@ -174,7 +174,7 @@ TEST(BatchExport, OneFilePerLabelSameSizeDifferentText) {
   p.text.color = wg::HslColor(0, 0, 240);
   p.alignH = p.alignV = 1;
   btnforge::ButtonRenderer renderer;
-  ASSERT_TRUE(renderer.Render(p, false, false, false));
+  ASSERT_TRUE(renderer.Render(p));
   const std::vector<std::string> labels = {"One", "Two\r\nLines", "Three"};
   const std::vector<std::string> paths = {dir.File("a.png"), dir.File("none/b.png"), dir.File("c.png")};
   ExportDisplaySettings s;

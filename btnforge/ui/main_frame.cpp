@@ -453,8 +453,9 @@ void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& heig
 }
 
 void CMainFrame::RenderButton(const ButtonParams& params) {
-  const bool lowColour = wxDisplayDepth() < 24;
-  engine_->RenderButton(params, zoom_ == 1, lowColour, settings_.dis_tm != 0);
+  engine_->RenderButton(params, {.draft = zoom_ == 1,
+                                 .lowColour = wxDisplayDepth() < 24,
+                                 .textMargins = settings_.dis_tm != 0});
 }
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }

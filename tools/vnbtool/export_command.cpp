@@ -37,7 +37,7 @@ bool LoadAndRender(const char* path, bool draft, Rendered& out) {
     return false;
   }
   out.renderer.SetTextureMaps(btnforge::BuiltInTextureMaps());
-  if (!out.renderer.Render(p, draft, false, false)) {
+  if (!out.renderer.Render(p, {.draft = draft})) {
     std::fprintf(stderr, "render failed\n");
     return false;
   }
