@@ -1,9 +1,9 @@
 #include "btnforge/images/image_export.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
+#include "btnforge/images/image_formats.h"
 #include "btnforge/images/octree_quantizer.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/composite.h"
@@ -11,33 +11,16 @@
 
 namespace bf {
 
-namespace {
-
-std::string LowerExtension(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
-  const size_t dot = path.find_last_of('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  std::string ext = path.substr(dot + 1);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
-
-}  // namespace
-
 int ExportTypeFromPath(const std::string& path) {
   const std::string ext = LowerExtension(path);
-  if (ext == "tga") return static_cast<int>(ImageType::Tga);
-  if (ext == "ico") return static_cast<int>(ImageType::Ico);
-  if (ext == "bmp") return static_cast<int>(ImageType::Bmp);
-  if (ext == "jpg") return static_cast<int>(ImageType::Jpeg);
-  if (ext == "png") return static_cast<int>(ImageType::Png);
-  if (ext == "gif") return static_cast<int>(ImageType::Gif);
+  for (const ImageFormat& f : ImageFormats())
+    if (f.exportFilter > 0 && ext == f.extensions[0]) return static_cast<int>(f.type);
   return -1;
 }
 
-const char* ExportFilterExtension(int filterIndex) {
-  static const char* ext[] = {"png", "gif", "jpg", "bmp", "ico", "tga"};
-  return filterIndex >= 1 && filterIndex <= 6 ? ext[filterIndex - 1] : "png";
+std::string ExportFilterExtension(int filterIndex) {
+  const ImageFormat* f = ExportFilterFormat(filterIndex);
+  return std::string((f ? f : ExportFilterFormat(1))->extensions[0]);
 }
 
 ExportBitmap::~ExportBitmap() { GifColorMapFree(colourMap); }
@@ -152,9 +135,8 @@ ExportResult ExportComposedImage(int type, const std::string& path, const btnfor
     result.message = std::move(message);
     return result;
   };
-  if (type < 0 || type == static_cast<int>(ImageType::Tiff) || type > static_cast<int>(ImageType::Tga)) {
-    return fail(kUnsupportedExtensionMessage);
-  }
+  const ImageFormat* format = FindImageFormat(static_cast<ImageType>(type));
+  if (!format || format->exportFilter == 0) return fail(kUnsupportedExtensionMessage);
   ExportBitmap image;
   if (!image.FromComposed(composed, path)) return fail(btnforge::CannotWriteMessage(path));
   const uint8_t* mask = composed.alpha.size() == composed.pixels.size() ? composed.alpha.data() : nullptr;

@@ -22,12 +22,14 @@ namespace bf {
 
 inline constexpr char kUnsupportedExtensionMessage[] = "Unsuppoted file extension";
 
-// The export type of a file name by its extension, case ignored: "bmp" 0, "gif" 1, "jpg" 2,
-// "png" 3, "ico" 4, "tga" 6; any other extension (also "jpeg") gives -1.
+// The export type of a file name by its extension, case ignored: the first extension of a
+// format the export writes ("bmp" 0, "gif" 1, "jpg" 2, "png" 3, "ico" 4, "tga" 6); any other
+// extension (also "jpeg") gives -1.
 int ExportTypeFromPath(const std::string& path);
 
-// The save dialog's filter extensions by filter index 1..6 (PNG, GIF, JPEG, BMP, ICO, TGA).
-const char* ExportFilterExtension(int filterIndex);
+// The save dialog's filter extensions by filter index 1..6 (PNG, GIF, JPEG, BMP, ICO, TGA);
+// "png" outside them. The dialog's filter list is ExportFilterList() (image_formats.h).
+std::string ExportFilterExtension(int filterIndex);
 
 // A RasterImage on its way to an export file, with the indexed form the palette formats use.
 class ExportBitmap : public RasterImage {

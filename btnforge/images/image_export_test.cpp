@@ -163,7 +163,9 @@ TEST(BatchExport, NamesArePaddedAndChecked) {
   EXPECT_EQ(BatchImageType(0), 1);
   EXPECT_EQ(BatchImageType(1), 3);
   EXPECT_EQ(BatchImageType(7), 0);
-  EXPECT_STREQ(BatchExtension(1), ".png");
+  EXPECT_EQ(BatchExtension(0), ".gif");
+  EXPECT_EQ(BatchExtension(1), ".png");
+  EXPECT_EQ(BatchExtension(2), ".bmp");
 }
 
 TEST(BatchExport, OneFilePerLabelSameSizeDifferentText) {

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "btnforge/images/image_export.h"
+#include "btnforge/images/image_formats.h"
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
@@ -474,8 +475,7 @@ void CMainFrame::OnExportButtonImage() {
   std::string name = doc_->Title();
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vnb") == 0) name.resize(name.size() - 4);
   wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f), FromUtf8(name),
-                      "PNG (*.png)|*.png|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|ICO (*.ico)|*.ico|"
-                      "TGA (*.tga)|*.tga",
+                      FromUtf8(bf::ExportFilterList()),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (settings_.exp_t >= 1 && settings_.exp_t <= 6) dialog.SetFilterIndex(settings_.exp_t - 1);
   if (dialog.ShowModal() != wxID_OK) return;
@@ -483,7 +483,7 @@ void CMainFrame::OnExportButtonImage() {
   const int filter = dialog.GetFilterIndex() + 1;
   wxFileName file(dialog.GetPath());
   // A name typed without an extension takes the chosen filter's.
-  if (!file.HasExt()) file.SetExt(bf::ExportFilterExtension(filter));
+  if (!file.HasExt()) file.SetExt(FromUtf8(bf::ExportFilterExtension(filter)));
   settings_.exp_f = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR).utf8_string();
   settings_.exp_t = filter;
   const std::string path = file.GetFullPath().utf8_string();
