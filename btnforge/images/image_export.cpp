@@ -1,10 +1,9 @@
 #include "btnforge/images/image_export.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "btnforge/images/export_bitmap.h"
 #include "btnforge/images/image_formats.h"
-#include "btnforge/images/octree_quantizer.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/composite.h"
 #include "btnforge/model/render_image.h"
@@ -21,110 +20,6 @@ int ExportTypeFromPath(const std::string& path) {
 std::string ExportFilterExtension(int filterIndex) {
   const ImageFormat* f = ExportFilterFormat(filterIndex);
   return std::string((f ? f : ExportFilterFormat(1))->extensions[0]);
-}
-
-ExportBitmap::~ExportBitmap() { GifColorMapFree(colourMap); }
-
-bool ExportBitmap::FromComposed(const btnforge::ComposedImage& composed, const std::string& target) {
-  path = target;
-  width = composed.width;
-  height = composed.height;
-  if (width <= 0 || height <= 0 || composed.pixels.size() != static_cast<size_t>(width) * height) return false;
-  return FromPixels32(composed.pixels.data(), width, height);
-}
-
-bool ExportBitmap::PrepareIndexed(const uint8_t* mask, int bits, bool dither, uint32_t backgroundColorRef) {
-  coverageMask = mask;
-  bits = std::clamp(bits, 5, 8);
-  colourBits = bits;
-  colourCount = 1 << bits;
-  const int t = mask ? 1 : 0;
-  const int n = colourCount - t;
-
-  OctreeQuantizer quantizer(static_cast<uint32_t>(n), 8);
-  if (!quantizer.AddImage(*this)) return false;
-  uint8_t buffer[256 * 4] = {};
-  if (mask) {
-    buffer[0] = static_cast<uint8_t>(backgroundColorRef >> 16);  // blue
-    buffer[1] = static_cast<uint8_t>(backgroundColorRef >> 8);   // green
-    buffer[2] = static_cast<uint8_t>(backgroundColorRef);        // red
-  }
-  quantizer.GetPalette(buffer + 4 * t);
-  if (!ReduceToPalette(bits, n, dither, buffer + 4 * t)) return false;
-
-  uint8_t rgb[256 * 3];
-  for (int i = 0; i < colourCount; ++i) {
-    rgb[3 * i] = buffer[4 * i + 2];
-    rgb[3 * i + 1] = buffer[4 * i + 1];
-    rgb[3 * i + 2] = buffer[4 * i];
-  }
-  GifColorMapFree(colourMap);
-  colourMap = GifColorMapCreate(colourCount, rgb);
-  if (!colourMap) return false;
-
-  indexBuffer.assign(static_cast<size_t>(width) * height, 0);
-  uint8_t* out = indexBuffer.data();
-  for (int y = height - 1; y >= 0; --y) {
-    const size_t maskRow = static_cast<size_t>(height - 1 - y) * width;
-    for (int x = 0; x < width; ++x) {
-      const int index = IndexAt(x, y);
-      if (mask) {
-        *out++ = mask[maskRow + x] > 29 ? static_cast<uint8_t>(index + 1) : 0;
-      } else {
-        *out++ = static_cast<uint8_t>(index);
-      }
-    }
-  }
-  return true;
-}
-
-bool ExportBitmap::SaveAs(ImageType type, std::string& message) {
-  if (Save(path, type)) return true;
-  message = btnforge::CannotWriteMessage(path);
-  return false;
-}
-
-bool ExportBitmap::SaveJpeg(int quality, std::string& message) {
-  SetJpegQuality(quality);
-  return SaveAs(ImageType::Jpeg, message);
-}
-
-bool ExportBitmap::SavePngWithAlpha(const uint8_t* mask, std::string& message) {
-  if (mask) {
-    if (!AddAlpha()) {
-      message = btnforge::CannotWriteMessage(path);
-      return false;
-    }
-    for (int y = 0; y < height; ++y) {
-      const uint8_t* row = mask + static_cast<size_t>(y) * width;
-      for (int x = 0; x < width; ++x) PutAlpha(x, height - 1 - y, row[x]);
-    }
-  }
-  return SaveAs(ImageType::Png, message);
-}
-
-bool ExportBitmap::SaveGif(std::string& message) {
-  message = btnforge::CannotWriteMessage(path);
-  GifFileWriter* writer = GifWriterOpenFile(path.c_str(), false);
-  if (!writer) return false;
-  // Every step is checked: a failed write abandons the temporary file, so no partial GIF is
-  // left behind and an existing file stays whole.
-  bool ok = GifWriterPutScreen(writer, width, height, colourBits, 0, colourMap, coverageMask != nullptr) != 0;
-  if (ok && coverageMask) {
-    const uint8_t control[4] = {0x05, 0, 0, 0};
-    ok = GifWriterPutExtension(writer, 0xF9, 4, control) != 0;
-  }
-  ok = ok && GifWriterPutImage(writer, 0, 0, width, height, false, nullptr) != 0;
-  for (int y = 0; ok && y < height; ++y) {
-    ok = GifWriterPutLine(writer, indexBuffer.data() + static_cast<size_t>(y) * width, width) != 0;
-  }
-  if (!ok) {
-    GifWriterAbandon(writer);
-    return false;
-  }
-  if (!GifWriterClose(writer)) return false;
-  message.clear();
-  return true;
 }
 
 ExportResult ExportComposedImage(int type, const std::string& path, const btnforge::ComposedImage& composed,
