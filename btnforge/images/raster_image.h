@@ -63,6 +63,8 @@ struct ImageInfo {
   uint8_t alphaMax = 255;
   bool paletteAlpha = false;  // the palette's fourth bytes hold alpha
   bool enabled = true;
+
+  bool operator==(const ImageInfo&) const = default;
 };
 
 // The 40-byte info header of a DIB, as plain values. In the DIB block and in files it is
