@@ -477,7 +477,7 @@ void CMainFrame::OnExportButtonImage() {
   wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f), FromUtf8(name),
                       FromUtf8(bf::ExportFilterList()),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (settings_.exp_t >= 1 && settings_.exp_t <= 6) dialog.SetFilterIndex(settings_.exp_t - 1);
+  if (bf::ExportFilterFormat(settings_.exp_t)) dialog.SetFilterIndex(settings_.exp_t - 1);
   if (dialog.ShowModal() != wxID_OK) return;
   wxBusyCursor wait;
   const int filter = dialog.GetFilterIndex() + 1;
