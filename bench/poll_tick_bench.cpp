@@ -29,7 +29,7 @@ struct HeadlessFrame : PollFrame {
     w = s.width;
     h = s.height;
   }
-  void RenderButton(const ButtonParams& p) override { engine.RenderButton(p, false, false, false); }
+  void RenderButton(const ButtonParams& p) override { engine.RenderButton(p, {}); }
   void ShowStartSplash() override {}
 };
 

@@ -32,7 +32,7 @@ void BM_Render(benchmark::State& state) {
   if (threads > 0) btnforge::SetParallelWorkers(threads);
   ButtonRenderer r;
   for (auto _ : state) {
-    const bool ok = r.Render(p, draft, false, false);
+    const bool ok = r.Render(p, {.draft = draft});
     benchmark::DoNotOptimize(ok);
   }
   btnforge::SetParallelWorkers(saved);

@@ -32,7 +32,7 @@ ButtonParams Block(int renderMode) {
 void TextAndCompose(benchmark::State& state) {
   const ButtonParams p = Block(static_cast<int>(state.range(0)));
   ButtonRenderer renderer;
-  if (!renderer.Render(p, false, false, false)) {
+  if (!renderer.Render(p)) {
     state.SkipWithError("render failed");
     return;
   }
@@ -66,7 +66,7 @@ BENCHMARK(TextLayerOnly)->Unit(benchmark::kMillisecond);
 void ComposeOnly(benchmark::State& state) {
   const ButtonParams p = Block(0);
   ButtonRenderer renderer;
-  renderer.Render(p, false, false, false);
+  renderer.Render(p);
   TextRaster text;
   text.Render(p.text, p.textShadow, p.text.text);
   ComposedImage out;

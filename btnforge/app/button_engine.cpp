@@ -9,11 +9,7 @@ namespace btnforge {
 
 ButtonEngine::ButtonEngine() { renderer.SetTextureMaps(BuiltInTextureMaps()); }
 
-bool ButtonEngine::TakeUnshownPicture() {
-  if (renderer.shown != 0) return false;
-  renderer.shown = 1;
-  return true;
-}
+bool ButtonEngine::TakeUnshownPicture() { return renderer.TakeUnshownPicture(); }
 
 bool ButtonEngine::RenderText(const ButtonParams& params) {
   text.labels = NavbarLabels(params.text);
@@ -34,8 +30,8 @@ TextSize ButtonEngine::MeasureLabels(const ButtonParams& params) {
   return measured_;
 }
 
-bool ButtonEngine::RenderButton(const ButtonParams& params, bool draft, bool lowColour, bool textMargins) {
-  return renderer.Render(params, draft, lowColour, textMargins);
+bool ButtonEngine::RenderButton(const ButtonParams& params, const RenderOptions& options) {
+  return renderer.Render(params, options);
 }
 
 }  // namespace btnforge

@@ -21,7 +21,7 @@ class ButtonEngine {
   // The largest text extent over the caption and every navbar label. Measured again only
   // when the text group, the labels or the layer changed since the last call.
   TextSize MeasureLabels(const ButtonParams& params);
-  bool RenderButton(const ButtonParams& params, bool draft, bool lowColour, bool textMargins);
+  bool RenderButton(const ButtonParams& params, const RenderOptions& options);
 
   ButtonRenderer renderer;
   TextRaster text;

@@ -1,6 +1,7 @@
 #include "btnforge/images/batch_export.h"
 
 #include "btnforge/images/image_export.h"
+#include "btnforge/images/image_formats.h"
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/render_image.h"
 #include "btnforge/model/text_raster.h"
@@ -17,7 +18,9 @@ std::vector<std::string> PaddedBatchNames(const std::vector<std::string>& names,
 
 bool IsValidBatchName(const std::string& name) { return wg::IsAcceptableFileName(name); }
 
-const char* BatchExtension(int format) { return format == 0 ? ".gif" : format == 1 ? ".png" : ".bmp"; }
+std::string BatchExtension(int format) {
+  return "." + std::string(FindImageFormat(static_cast<ImageType>(BatchImageType(format)))->extensions[0]);
+}
 
 int BatchImageType(int format) {
   return static_cast<int>(format == 0 ? ImageType::Gif : format == 1 ? ImageType::Png : ImageType::Bmp);

@@ -27,7 +27,7 @@ std::vector<std::string> PaddedBatchNames(const std::vector<std::string>& names,
 bool IsValidBatchName(const std::string& name);
 
 // Format 0 GIF, 1 PNG, anything else BMP: the extension and the export type.
-const char* BatchExtension(int format);
+std::string BatchExtension(int format);
 int BatchImageType(int format);
 
 // Exports every label of params to paths[i] (as many paths as labels) with the given type.

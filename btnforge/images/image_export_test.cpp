@@ -163,7 +163,9 @@ TEST(BatchExport, NamesArePaddedAndChecked) {
   EXPECT_EQ(BatchImageType(0), 1);
   EXPECT_EQ(BatchImageType(1), 3);
   EXPECT_EQ(BatchImageType(7), 0);
-  EXPECT_STREQ(BatchExtension(1), ".png");
+  EXPECT_EQ(BatchExtension(0), ".gif");
+  EXPECT_EQ(BatchExtension(1), ".png");
+  EXPECT_EQ(BatchExtension(2), ".bmp");
 }
 
 TEST(BatchExport, OneFilePerLabelSameSizeDifferentText) {
@@ -174,7 +176,7 @@ TEST(BatchExport, OneFilePerLabelSameSizeDifferentText) {
   p.text.color = wg::HslColor(0, 0, 240);
   p.alignH = p.alignV = 1;
   btnforge::ButtonRenderer renderer;
-  ASSERT_TRUE(renderer.Render(p, false, false, false));
+  ASSERT_TRUE(renderer.Render(p));
   const std::vector<std::string> labels = {"One", "Two\r\nLines", "Three"};
   const std::vector<std::string> paths = {dir.File("a.png"), dir.File("none/b.png"), dir.File("c.png")};
   ExportDisplaySettings s;

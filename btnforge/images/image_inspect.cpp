@@ -1,27 +1,13 @@
 #include "btnforge/images/image_inspect.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
+#include "btnforge/images/image_formats.h"
 
 namespace bf {
 
 std::optional<ImageType> ImageTypeFromFileName(std::string_view name) {
-  const size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos) return std::nullopt;
-  std::string ext(name.substr(dot + 1));
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  static const struct {
-    const char* ext;
-    ImageType type;
-  } kTypes[] = {{"bmp", ImageType::Bmp},   {"tga", ImageType::Tga},  {"ico", ImageType::Ico},
-                {"pcx", ImageType::Pcx},   {"png", ImageType::Png},  {"jpg", ImageType::Jpeg},
-                {"jpeg", ImageType::Jpeg}, {"tif", ImageType::Tiff}, {"tiff", ImageType::Tiff},
-                {"gif", ImageType::Gif}};
-  for (const auto& t : kTypes)
-    if (ext == t.ext) return t.type;
-  return std::nullopt;
+  const ImageFormat* f = FormatOfFileName(name);
+  if (!f) return std::nullopt;
+  return f->type;
 }
 
 std::vector<uint8_t> LoadedPixelsRgba(const RasterImage& image) {

@@ -11,8 +11,8 @@
 
 namespace bf {
 
-// The readable type of a file name's extension (.bmp .tga .ico .pcx .png .jpg .jpeg .tif
-// .tiff .gif, case ignored); none for anything else.
+// The readable type of a file name's extension (any extension of a readable format, case
+// ignored); none for anything else.
 std::optional<ImageType> ImageTypeFromFileName(std::string_view name);
 
 // RGBA bytes, top row first: palette images expanded; alpha from the alpha plane (scaled by

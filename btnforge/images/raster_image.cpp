@@ -81,18 +81,10 @@ void RasterImage::InitDefaults(ImageType type) {
   pixelOffset_ = 0;
   dib_.clear();
   alpha_.clear();
-  type_ = type;
-  colorKind_ = 0;
-  errorText_.clear();
-  transparentIndex_ = -1;
-  transparentColor_ = 0;
-  jpegQuality_ = 75;
-  frame_ = frameCount_ = frameDelay_ = 0;
-  alphaMax_ = 255;
-  paletteAlpha_ = false;
-  enabled_ = true;
-  SetDpiX(72);
-  SetDpiY(72);
+  info_ = ImageInfo{};
+  info_.type = type;
+  SetDpiX(info_.dpiX);
+  SetDpiY(info_.dpiY);
 }
 
 int64_t RasterImage::StrideFor(int64_t width, int bits) { return ((width * bits + 31) / 32) * 4; }
@@ -102,13 +94,13 @@ int32_t RasterImage::DpiToPelsPerMeter(int dpi) {
 }
 
 void RasterImage::SetDpiX(int dpi) {
-  dpiX_ = dpi;
+  info_.dpiX = dpi;
   header_.xPelsPerMeter = DpiToPelsPerMeter(dpi);
   if (HasDib()) SyncDibHeader();
 }
 
 void RasterImage::SetDpiY(int dpi) {
-  dpiY_ = dpi;
+  info_.dpiY = dpi;
   header_.yPelsPerMeter = DpiToPelsPerMeter(dpi);
   if (HasDib()) SyncDibHeader();
 }
@@ -123,7 +115,7 @@ void RasterImage::SetEntriesUsed(int n) {
 }
 
 void RasterImage::SetErrorText(std::string_view text) {
-  errorText_.assign(text.substr(0, 255));
+  info_.errorText.assign(text.substr(0, 255));
 }
 
 void RasterImage::Clear() {
@@ -169,34 +161,20 @@ uint8_t* RasterImage::Create(int width, int height, int bits, ImageType type) {
   stride_ = stride;
   paletteEntries_ = entries;
   pixelOffset_ = BitmapInfoHeader::kBytes + 4 * static_cast<size_t>(entries);
-  type_ = type;
-  colorKind_ = entries ? kColorKindPalette : kColorKindRgb;
+  info_.type = type;
+  info_.colorKind = entries ? kColorKindPalette : kColorKindRgb;
   SyncDibHeader();
   return dib_.data();
 }
 
 bool RasterImage::CopyFrom(const RasterImage& src, bool copyPixels, bool copyAlpha) {
   if (&src == this) return true;
-  std::vector<uint8_t> keepAlpha;
-  type_ = src.type_;
-  colorKind_ = src.colorKind_;
-  errorText_ = src.errorText_;
-  transparentIndex_ = src.transparentIndex_;
-  transparentColor_ = src.transparentColor_;
-  jpegQuality_ = src.jpegQuality_;
-  frame_ = src.frame_;
-  frameCount_ = src.frameCount_;
-  frameDelay_ = src.frameDelay_;
-  dpiX_ = src.dpiX_;
-  dpiY_ = src.dpiY_;
-  alphaMax_ = src.alphaMax_;
-  paletteAlpha_ = src.paletteAlpha_;
-  enabled_ = src.enabled_;
+  info_ = src.info_;
   if (!src.HasDib()) {
     Clear();
     return false;
   }
-  if (!Create(src.Width(), src.Height(), src.Bits(), src.type_)) return false;
+  if (!Create(src.Width(), src.Height(), src.Bits(), src.info_.type)) return false;
   header_ = src.header_;
   if (copyPixels) {
     dib_ = src.dib_;
@@ -205,7 +183,7 @@ bool RasterImage::CopyFrom(const RasterImage& src, bool copyPixels, bool copyAlp
     std::memcpy(Palette(), src.Palette(), 4 * static_cast<size_t>(n));
     SyncDibHeader();
   }
-  colorKind_ = src.colorKind_;
+  info_.colorKind = src.info_.colorKind;
   if (copyAlpha && src.HasAlpha()) alpha_ = src.alpha_;
   return true;
 }
@@ -244,28 +222,11 @@ void RasterImage::TakeBuffers(RasterImage& other) {
   pixelOffset_ = other.pixelOffset_;
   dib_ = std::move(other.dib_);
   alpha_ = std::move(other.alpha_);
-  type_ = other.type_;
-  colorKind_ = other.colorKind_;
-  errorText_ = other.errorText_;
-  transparentIndex_ = other.transparentIndex_;
-  transparentColor_ = other.transparentColor_;
-  jpegQuality_ = other.jpegQuality_;
-  frame_ = other.frame_;
-  frameCount_ = other.frameCount_;
-  frameDelay_ = other.frameDelay_;
-  dpiX_ = other.dpiX_;
-  dpiY_ = other.dpiY_;
-  alphaMax_ = other.alphaMax_;
-  paletteAlpha_ = other.paletteAlpha_;
-  enabled_ = other.enabled_;
+  info_ = other.info_;
   other.dib_.clear();
   other.alpha_.clear();
   other.Clear();
 }
-
-void RasterImage::LendTo(RasterImage& codec) { codec.TakeBuffers(*this); }
-
-void RasterImage::ReturnFrom(RasterImage& codec) { TakeBuffers(codec); }
 
 // ---- palette ----------------------------------------------------------------------------
 
@@ -341,7 +302,7 @@ bool RasterImage::IsGreyRamp() const {
 
 int RasterImage::IndexAt(int x, int y) const {
   if (!HasPalette()) return 0;
-  if (!InsideImage(x, y)) return transparentIndex_ >= 0 ? transparentIndex_ : 0;
+  if (!InsideImage(x, y)) return info_.transparentIndex >= 0 ? info_.transparentIndex : 0;
   const uint8_t* row = Row(y);
   switch (header_.bitCount) {
     case 8:
@@ -377,8 +338,8 @@ void RasterImage::PutIndex(int x, int y, int index) {
 
 uint32_t RasterImage::ColorAt(int x, int y) const {
   if (!InsideImage(x, y)) {
-    if (transparentIndex_ < 0) return 0;
-    if (HasPalette() && transparentIndex_ >= paletteEntries_) return 0;
+    if (info_.transparentIndex < 0) return 0;
+    if (HasPalette() && info_.transparentIndex >= paletteEntries_) return 0;
     return TransparentColor();
   }
   if (HasPalette()) return GetPaletteEntry(IndexAt(x, y));
@@ -418,10 +379,10 @@ int RasterImage::NearestIndex(uint32_t color) const {
 }
 
 uint32_t RasterImage::TransparentColor() const {
-  if (HasPalette() && transparentIndex_ >= 0 && transparentIndex_ < paletteEntries_) {
-    return GetPaletteEntry(transparentIndex_);
+  if (HasPalette() && info_.transparentIndex >= 0 && info_.transparentIndex < paletteEntries_) {
+    return GetPaletteEntry(info_.transparentIndex);
   }
-  return transparentColor_;
+  return info_.transparentColor;
 }
 
 // ---- alpha ------------------------------------------------------------------------------
@@ -435,14 +396,14 @@ bool RasterImage::AddAlpha() {
     alpha_.clear();
     return false;
   }
-  if (!HasPalette()) colorKind_ = kColorKindRgbAlpha;
+  if (!HasPalette()) info_.colorKind = kColorKindRgbAlpha;
   return true;
 }
 
 void RasterImage::DropAlpha() {
   alpha_.clear();
   alpha_.shrink_to_fit();
-  if (HasDib() && !HasPalette()) colorKind_ = kColorKindRgb;
+  if (HasDib() && !HasPalette()) info_.colorKind = kColorKindRgb;
 }
 
 bool RasterImage::CopyAlpha(const RasterImage& other) {
@@ -450,8 +411,8 @@ bool RasterImage::CopyAlpha(const RasterImage& other) {
     return false;
   }
   alpha_ = other.alpha_;
-  alphaMax_ = other.alphaMax_;
-  if (!HasPalette()) colorKind_ = kColorKindRgbAlpha;
+  info_.alphaMax = other.info_.alphaMax;
+  if (!HasPalette()) info_.colorKind = kColorKindRgbAlpha;
   return true;
 }
 
@@ -549,11 +510,11 @@ void RasterImage::ExpandBitfields(const uint8_t* src16, int y, uint32_t redMask,
 
 std::vector<uint8_t> RasterImage::ToRgba(bool withAlphaPlane) const {
   std::vector<uint8_t> out;
-  if (!HasDib() || !enabled_) return out;
+  if (!HasDib() || !info_.enabled) return out;
   const int w = Width(), h = Height();
   out.resize(static_cast<size_t>(w) * h * 4);
   const bool palette = HasPalette();
-  const bool keyed = transparentIndex_ >= 0 && (!palette || transparentIndex_ < paletteEntries_);
+  const bool keyed = info_.transparentIndex >= 0 && (!palette || info_.transparentIndex < paletteEntries_);
   const uint32_t key = TransparentColor();
   for (int y = 0; y < h; ++y) {
     uint8_t* dst = out.data() + static_cast<size_t>(h - 1 - y) * w * 4;
@@ -563,12 +524,12 @@ std::vector<uint8_t> RasterImage::ToRgba(bool withAlphaPlane) const {
       if (palette) {
         const int i = IndexAt(x, y);
         c = GetPaletteEntry(i);
-        if (keyed && i == transparentIndex_) a = 0;
+        if (keyed && i == info_.transparentIndex) a = 0;
       } else {
         c = ColorAt(x, y);
         if (keyed && c == key) a = 0;
       }
-      if (withAlphaPlane && HasAlpha()) a = static_cast<uint8_t>(AlphaAt(x, y) * alphaMax_ / 255);
+      if (withAlphaPlane && HasAlpha()) a = static_cast<uint8_t>(AlphaAt(x, y) * info_.alphaMax / 255);
       dst[4 * x] = static_cast<uint8_t>(c >> 16);
       dst[4 * x + 1] = static_cast<uint8_t>(c >> 8);
       dst[4 * x + 2] = static_cast<uint8_t>(c);

@@ -13,7 +13,7 @@
 //
 // Each file format is a class derived from RasterImage (BmpImage, GifImage, JpegImage,
 // PngImage, IcoImage, TiffImage, TgaImage, PcxImage) with Read(FILE*) and/or Write(FILE*);
-// Save/Load dispatch on ImageType. The codecs report failures as ImageCodecError; the
+// Save/Load find them in the format table (image_formats.h). The codecs report failures as ImageCodecError; the
 // codec's outer function catches it and stores the text (at most 255 characters).
 #pragma once
 
@@ -44,6 +44,27 @@ enum ColorKind : uint8_t {
   kColorKindPalette = 1,
   kColorKindRgb = 2,
   kColorKindRgbAlpha = 4,
+};
+
+// The information block: what an image carries besides its header and pixels. Copied,
+// moved and reset as one value.
+struct ImageInfo {
+  ImageType type = ImageType::Bmp;
+  uint8_t colorKind = 0;
+  std::string errorText;  // the last failure, at most 255 characters
+  int transparentIndex = -1;
+  uint32_t transparentColor = 0;  // 0x00RRGGBB
+  int jpegQuality = 75;
+  int frame = 0;  // the frame a reader takes
+  int frameCount = 0;
+  int frameDelay = 0;
+  int dpiX = 72;
+  int dpiY = 72;
+  uint8_t alphaMax = 255;
+  bool paletteAlpha = false;  // the palette's fourth bytes hold alpha
+  bool enabled = true;
+
+  bool operator==(const ImageInfo&) const = default;
 };
 
 // The 40-byte info header of a DIB, as plain values. In the DIB block and in files it is
@@ -191,31 +212,32 @@ class RasterImage {
   // Writes the working header into the DIB block.
   void SyncDibHeader();
 
-  ImageType Type() const { return type_; }
-  void SetType(ImageType t) { type_ = t; }
-  uint8_t ColorKind() const { return colorKind_; }
-  const std::string& ErrorText() const { return errorText_; }
+  const ImageInfo& Info() const { return info_; }
+  ImageType Type() const { return info_.type; }
+  void SetType(ImageType t) { info_.type = t; }
+  uint8_t ColorKind() const { return info_.colorKind; }
+  const std::string& ErrorText() const { return info_.errorText; }
   void SetErrorText(std::string_view text);  // keeps at most 255 characters
-  int TransparentIndex() const { return transparentIndex_; }
-  void SetTransparentIndex(int i) { transparentIndex_ = i; }
-  uint32_t StoredTransparentColor() const { return transparentColor_; }
-  void SetTransparentColor(uint32_t c) { transparentColor_ = c & 0xFFFFFFu; }
-  int JpegQuality() const { return jpegQuality_; }
-  void SetJpegQuality(int q) { jpegQuality_ = q < 0 ? 0 : (q > 100 ? 100 : q); }
-  int Frame() const { return frame_; }
-  void SetFrame(int f) { frame_ = f; }
-  int FrameCount() const { return frameCount_; }
-  void SetFrameCount(int n) { frameCount_ = n; }
-  int FrameDelay() const { return frameDelay_; }
-  void SetFrameDelay(int d) { frameDelay_ = d; }
-  int DpiX() const { return dpiX_; }
-  int DpiY() const { return dpiY_; }
-  uint8_t AlphaMax() const { return alphaMax_; }
-  void SetAlphaMax(uint8_t a) { alphaMax_ = a; }
-  bool PaletteAlpha() const { return paletteAlpha_; }
-  void SetPaletteAlpha(bool on) { paletteAlpha_ = on; }
-  bool Enabled() const { return enabled_; }
-  void SetEnabled(bool on) { enabled_ = on; }
+  int TransparentIndex() const { return info_.transparentIndex; }
+  void SetTransparentIndex(int i) { info_.transparentIndex = i; }
+  uint32_t StoredTransparentColor() const { return info_.transparentColor; }
+  void SetTransparentColor(uint32_t c) { info_.transparentColor = c & 0xFFFFFFu; }
+  int JpegQuality() const { return info_.jpegQuality; }
+  void SetJpegQuality(int q) { info_.jpegQuality = q < 0 ? 0 : (q > 100 ? 100 : q); }
+  int Frame() const { return info_.frame; }
+  void SetFrame(int f) { info_.frame = f; }
+  int FrameCount() const { return info_.frameCount; }
+  void SetFrameCount(int n) { info_.frameCount = n; }
+  int FrameDelay() const { return info_.frameDelay; }
+  void SetFrameDelay(int d) { info_.frameDelay = d; }
+  int DpiX() const { return info_.dpiX; }
+  int DpiY() const { return info_.dpiY; }
+  uint8_t AlphaMax() const { return info_.alphaMax; }
+  void SetAlphaMax(uint8_t a) { info_.alphaMax = a; }
+  bool PaletteAlpha() const { return info_.paletteAlpha; }
+  void SetPaletteAlpha(bool on) { info_.paletteAlpha = on; }
+  bool Enabled() const { return info_.enabled; }
+  void SetEnabled(bool on) { info_.enabled = on; }
 
   // Pixels per metre for a resolution in dots per inch: floor(dpi * 39.37007874015748 + 0.5).
   static int32_t DpiToPelsPerMeter(int dpi);
@@ -223,11 +245,6 @@ class RasterImage {
   static int64_t StrideFor(int64_t width, int bits);
 
  protected:
-  // Codecs run on a borrowed image: SaveToStream moves this image's buffers into the
-  // format object and back afterwards (with the transparent index, which a writer may
-  // change), so nothing is aliased and nothing is copied.
-  void LendTo(RasterImage& codec);
-  void ReturnFrom(RasterImage& codec);
   bool InsideImage(int x, int y) const {
     return HasDib() && x >= 0 && y >= 0 && x < header_.width && y < header_.height;
   }
@@ -239,20 +256,7 @@ class RasterImage {
   std::vector<uint8_t> dib_;    // header, palette, rows
   std::vector<uint8_t> alpha_;  // width * height, rows bottom first
 
-  ImageType type_ = ImageType::Bmp;
-  uint8_t colorKind_ = 0;
-  std::string errorText_;
-  int transparentIndex_ = -1;
-  uint32_t transparentColor_ = 0;
-  int jpegQuality_ = 75;
-  int frame_ = 0;
-  int frameCount_ = 0;
-  int frameDelay_ = 0;
-  int dpiX_ = 72;
-  int dpiY_ = 72;
-  uint8_t alphaMax_ = 255;
-  bool paletteAlpha_ = false;
-  bool enabled_ = true;
+  ImageInfo info_;
 };
 
 // ImageRowIterator: the codecs' row cursor over an image.

@@ -193,6 +193,38 @@ TEST(RasterImage, CopyAndTakeBuffers) {
   EXPECT_EQ(c.Type(), ImageType::Ico);
 }
 
+TEST(RasterImage, InformationBlockTravelsWhole) {
+  RasterImage a(3, 2, 24, ImageType::Tga);
+  a.SetErrorText("why");
+  a.SetTransparentIndex(4);
+  a.SetTransparentColor(0x123456);
+  a.SetJpegQuality(33);
+  a.SetFrame(2);
+  a.SetFrameCount(5);
+  a.SetFrameDelay(7);
+  a.SetDpiX(96);
+  a.SetDpiY(150);
+  a.SetAlphaMax(128);
+  a.SetPaletteAlpha(true);
+  a.SetEnabled(false);
+  ASSERT_TRUE(a.AddAlpha());  // colour kind 4
+  const ImageInfo info = a.Info();
+  ASSERT_NE(info, ImageInfo{});
+  RasterImage copy;
+  ASSERT_TRUE(copy.CopyFrom(a));
+  EXPECT_EQ(copy.Info(), info);
+  RasterImage taken;
+  taken.TakeBuffers(copy);
+  EXPECT_EQ(taken.Info(), info);
+  RasterImage moved(std::move(taken));
+  EXPECT_EQ(moved.Info(), info);
+  EXPECT_EQ(moved.Header().xPelsPerMeter, RasterImage::DpiToPelsPerMeter(96));
+  moved.InitDefaults(ImageType::Png);
+  ImageInfo fresh;
+  fresh.type = ImageType::Png;
+  EXPECT_EQ(moved.Info(), fresh);
+}
+
 TEST(RasterImage, UnsupportedTypes) {
   RasterImage im(2, 2, 24, ImageType::Bmp);
   for (int t : {7, 9, -1}) {

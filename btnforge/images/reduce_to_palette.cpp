@@ -67,8 +67,8 @@ bool RasterImage::ReduceToPalette(int bits, int n, bool dither, const uint8_t* p
   if (!HasDib() || Bits() < bits) return false;
   if (Bits() == bits) return true;
   RasterImage out(ImageType::Bmp);
-  out.SetDpiX(dpiX_);
-  out.SetDpiY(dpiY_);
+  out.SetDpiX(info_.dpiX);
+  out.SetDpiY(info_.dpiY);
   if (!out.Create(Width(), Height(), bits, ImageType::Bmp)) return false;
   n = std::clamp(n, 0, out.PaletteEntries());
   out.SetEntriesUsed(n);

@@ -16,41 +16,54 @@
 
 namespace btnforge {
 
+// How a render is made; none of these changes the block.
+struct RenderOptions {
+  bool draft = false;        // keep the four-times picture instead of reducing it
+  bool lowColour = false;    // shading dithered for a display of fewer than 24 bits
+  bool textMargins = false;  // the view's text margins are on
+};
+
 class ButtonRenderer {
  public:
   static constexpr int kFactor = 4;
 
   ButtonRenderer();
 
-  // The live render: stores the block and flags, then runs the pipeline. The block is rendered
-  // through its clamped copy. A render that fails (out of memory) keeps the previous picture.
-  bool Render(const ButtonParams& block, bool draft, bool lowColour, bool textMargins);
-  // The same pipeline on the stored block and flags; false when it fails.
+  // The live render: stores the block and options, then runs the pipeline. The block is
+  // rendered through its clamped copy. A render that fails (out of memory) keeps the previous
+  // picture.
+  bool Render(const ButtonParams& block, const RenderOptions& options = {});
+  // The same pipeline on the stored block and options; false when it fails.
   bool RenderCurrent();
 
   const RenderImage& Front() const { return *front_; }
-  void SwapImages() { std::swap(front_, back_); }
   void FreeAll();
 
   void SetTextureMaps(std::span<const uint8_t, kTextureMapsBytes> maps) { texture_.SetMaps(maps); }
 
-  // 1 once the front image has been shown; every completed render sets it to 0.
-  int shown = 1;
-  ButtonParams working{};  // the block being rendered; its size is multiplied during a render
-  ButtonParams given{};    // the block as last given
-  bool draft = false;
-  bool lowColour = false;
-  bool textMargins = false;
+  // True, once, after a completed render whose picture has not been taken for showing yet.
+  bool TakeUnshownPicture();
+
+  const ButtonParams& Given() const { return given_; }      // the block as last given
+  const ButtonParams& Working() const { return working_; }  // its clamped copy, block size
+  const RenderOptions& Options() const { return options_; }
 
   // For tests: called before each allocating step with its name; returning true makes that
   // step fail as if memory had run out.
-  std::function<bool(const char* step)> failStep;
+  void SetFailStep(std::function<bool(const char* step)> fails) { failStep_ = std::move(fails); }
 
  private:
   bool RunPipeline();
   bool BuildGeometry();
   void ScaleSize(bool multiply);
-  bool Fails(const char* step) const { return failStep && failStep(step); }
+  void SwapImages() { std::swap(front_, back_); }
+  bool Fails(const char* step) const { return failStep_ && failStep_(step); }
+
+  bool shown_ = true;    // the front picture has been taken for showing
+  ButtonParams working_{};  // the block being rendered; its size is multiplied during a render
+  ButtonParams given_{};
+  RenderOptions options_;
+  std::function<bool(const char* step)> failStep_;
 
   std::unique_ptr<RenderImage> front_;
   std::unique_ptr<RenderImage> back_;

@@ -18,7 +18,7 @@ TEST(ButtonRenderer, RectangleEdgeCoverage) {
   for (bool relief : {false, true}) {
     ButtonRenderer r;
     ButtonParams p = relief ? ReliefBlock(1, 30, 12) : PlainBlock(1, 30, 12);
-    ASSERT_TRUE(r.Render(p, false, false, false));
+    ASSERT_TRUE(r.Render(p));
     const RenderImage& img = r.Front();
     ASSERT_EQ(img.w, 30);
     ASSERT_EQ(img.h, 12);
@@ -34,7 +34,7 @@ TEST(ButtonRenderer, RectangleSupersampledEdgeCoverage) {
   // The draft picture is the supersampled one: left column and top row 158 (0.62345 of 255),
   // their corner 98, the right column and bottom row whole.
   ButtonRenderer r;
-  ASSERT_TRUE(r.Render(ReliefBlock(1, 10, 5), true, false, false));
+  ASSERT_TRUE(r.Render(ReliefBlock(1, 10, 5), {.draft = true}));
   const RenderImage& img = r.Front();
   ASSERT_EQ(img.w, 40);
   ASSERT_EQ(img.h, 20);
@@ -48,7 +48,7 @@ TEST(ButtonRenderer, RectangleSupersampledEdgeCoverage) {
 TEST(ButtonRenderer, DraftKeepsTheFourTimesPictureWithTheSameMargin) {
   ButtonRenderer r;
   ButtonParams p = ReliefBlock(2, 40, 15);
-  ASSERT_TRUE(r.Render(p, true, false, false));
+  ASSERT_TRUE(r.Render(p, {.draft = true}));
   const RenderImage& img = r.Front();
   EXPECT_TRUE(img.draft);
   EXPECT_EQ(img.w, 160);
@@ -61,14 +61,15 @@ TEST(ButtonRenderer, DraftKeepsTheFourTimesPictureWithTheSameMargin) {
   EXPECT_EQ(img.coverage[0], 0);
   EXPECT_EQ(img.colour[0], 0xFFFFFFu);
   // The stored blocks keep the block's size.
-  EXPECT_EQ(r.working.width, 40);
-  EXPECT_EQ(r.given.width, 40);
+  EXPECT_EQ(r.Working().width, 40);
+  EXPECT_EQ(r.Given().width, 40);
+  EXPECT_TRUE(r.Options().draft);
   EXPECT_EQ(img.params.width, 40);
 }
 
 TEST(ButtonRenderer, FinalPictureIsBlackOutsideTheButton) {
   ButtonRenderer r;
-  ASSERT_TRUE(r.Render(PlainBlock(0, 40, 20), false, false, false));
+  ASSERT_TRUE(r.Render(PlainBlock(0, 40, 20)));
   EXPECT_EQ(r.Front().coverage[0], 0);
   EXPECT_EQ(r.Front().colour[0], 0u);
 }
@@ -85,7 +86,7 @@ TEST(ButtonRenderer, ShadowPlacementAndPasses) {
     p.buttonShadow.blur = c.blur;
     p.buttonShadow.color = wg::HslColor(0, 240, 120);
     ButtonRenderer r;
-    ASSERT_TRUE(r.Render(p, false, false, false));
+    ASSERT_TRUE(r.Render(p));
     const RenderImage& img = r.Front();
     EXPECT_EQ(img.shadowOn, c.on != 0);
     EXPECT_EQ(img.buttonX, c.bx);
@@ -109,7 +110,7 @@ TEST(ButtonRenderer, HostileShadowValuesStayInsideTheCanvas) {
     p.buttonShadow.y = v;
     p.buttonShadow.blur = v;
     ButtonRenderer r;
-    ASSERT_TRUE(r.Render(p, false, false, false));
+    ASSERT_TRUE(r.Render(p));
     EXPECT_GE(r.Front().buttonX, 0);
     EXPECT_LE(r.Front().buttonX, 10);
     EXPECT_GE(r.Front().buttonY, 0);
@@ -119,25 +120,26 @@ TEST(ButtonRenderer, HostileShadowValuesStayInsideTheCanvas) {
 
 TEST(ButtonRenderer, FailedStepKeepsThePreviousPictureAndSize) {
   ButtonRenderer r;
-  ASSERT_TRUE(r.Render(PlainBlock(1, 20, 10), false, false, false));
-  r.shown = 1;
+  ASSERT_TRUE(r.Render(PlainBlock(1, 20, 10)));
+  ASSERT_TRUE(r.TakeUnshownPicture());
   const std::vector<uint32_t> before = r.Front().colour;
   for (const char* step : {"texture", "spans", "heights", "setup", "downsample", "shadow"}) {
-    r.failStep = [&](const char* s) { return std::string(s) == step; };
+    r.SetFailStep([&](const char* s) { return std::string(s) == step; });
     ButtonParams p = PlainBlock(2, 33, 17);
     p.textureBlend = 1;
-    EXPECT_FALSE(r.Render(p, false, false, false)) << step;
-    EXPECT_EQ(r.shown, 1) << step;
+    EXPECT_FALSE(r.Render(p)) << step;
+    EXPECT_FALSE(r.TakeUnshownPicture()) << step;
     EXPECT_EQ(r.Front().w, 20) << step;
     EXPECT_EQ(r.Front().colour, before) << step;
-    EXPECT_EQ(r.working.width, 33) << step;
-    EXPECT_EQ(r.working.height, 17) << step;
+    EXPECT_EQ(r.Working().width, 33) << step;
+    EXPECT_EQ(r.Working().height, 17) << step;
     EXPECT_FALSE(r.RenderCurrent());
-    EXPECT_EQ(r.working.width, 33) << step;
+    EXPECT_EQ(r.Working().width, 33) << step;
   }
-  r.failStep = nullptr;
+  r.SetFailStep(nullptr);
   EXPECT_TRUE(r.RenderCurrent());
-  EXPECT_EQ(r.shown, 0);
+  EXPECT_TRUE(r.TakeUnshownPicture());
+  EXPECT_FALSE(r.TakeUnshownPicture());
   EXPECT_EQ(r.Front().w, 33);
 }
 
@@ -146,7 +148,7 @@ TEST(ButtonRenderer, AllLightsOffGivesBlackInside) {
   p.light1On = p.light2On = p.selfIllumOn = 0;
   p.background = 0x00123456;  // COLORREF: red 0x56, green 0x34, blue 0x12
   ButtonRenderer r;
-  ASSERT_TRUE(r.Render(p, true, false, false));
+  ASSERT_TRUE(r.Render(p, {.draft = true}));
   const RenderImage& img = r.Front();
   EXPECT_EQ(img.background, 0x563412u);
   EXPECT_EQ(img.backgroundRef, 0x00123456u);

@@ -14,10 +14,13 @@ namespace btnforge {
 
 namespace {
 
+// An inside pixel with neither relief nor vertical extrusion.
+constexpr float kFlatHeight = 0.01f;
+
 // One pixel: the jitter n plus the relief scaled by the depth.
 inline float Jittered(float h, float n, float p, float d, const ColumnPassConstants& k) {
   if (k.extrudeV) return h != 0 ? n + h * p * d * k.M : p * d * k.M + n;
-  return h != 0 ? n + h * k.M : n + 0.01f;
+  return h != 0 ? n + h * k.M : n + kFlatHeight;
 }
 
 void JitterRange(ColumnBlock& b, float* field, int width, const ColumnPassConstants& k, int fromColumn, int toColumn,
@@ -41,7 +44,7 @@ __attribute__((target("avx2"))) void JitterColumnsAvx2(ColumnBlock& b, float* fi
   const __m256i add = _mm256_set1_epi32(static_cast<int>(Random15::kIncrement));
   const __m256i low15 = _mm256_set1_epi32(0x7FFF);
   const __m256 unit = _mm256_set1_ps(kRandomUnit), amplitude = _mm256_set1_ps(k.A);
-  const __m256 M = _mm256_set1_ps(k.M), hundredth = _mm256_set1_ps(0.01f), zero = _mm256_setzero_ps();
+  const __m256 M = _mm256_set1_ps(k.M), flat = _mm256_set1_ps(kFlatHeight), zero = _mm256_setzero_ps();
   for (int y = b.top; y <= b.bottom; ++y) {
     float* line = field + static_cast<size_t>(y) * static_cast<size_t>(width) + b.x0;
     const float* profileRow = b.profile ? b.profile + static_cast<size_t>(y - b.top) * ColumnBlock::kColumns : nullptr;
@@ -70,7 +73,7 @@ __attribute__((target("avx2"))) void JitterColumnsAvx2(ColumnBlock& b, float* fi
         const __m256 onFlat = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(p, d), M), n);
         value = _mm256_blendv_ps(onFlat, onRelief, raised);
       } else {
-        value = _mm256_blendv_ps(_mm256_add_ps(n, hundredth), _mm256_add_ps(n, _mm256_mul_ps(h, M)), raised);
+        value = _mm256_blendv_ps(_mm256_add_ps(n, flat), _mm256_add_ps(n, _mm256_mul_ps(h, M)), raised);
       }
       _mm256_storeu_ps(line + c, _mm256_blendv_ps(h, value, _mm256_castsi256_ps(in)));
     }

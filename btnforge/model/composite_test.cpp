@@ -280,7 +280,7 @@ TEST(Compose, RenderedButtonWithItsCaption) {
     block.buttonShadow.x = block.buttonShadow.y = 0.5f;  // the button sits at (5, 5)
     block.text = CrispText();
     ButtonRenderer renderer;
-    ASSERT_TRUE(renderer.Render(block, draft, false, false));
+    ASSERT_TRUE(renderer.Render(block, {.draft = draft}));
     const RenderImage& front = renderer.Front();
     ASSERT_EQ(front.buttonX, 5);
     FakeTextEngine engine;

@@ -62,41 +62,53 @@ void CombineRow(float* line, const float* profile, const float* shaped, int n, f
 // A ramp value combined with what is already there: the lower one wins.
 inline void CombineRamp(float& height, float v) { height = height == 0 ? v : std::fmin(height, v); }
 
-}  // namespace
+// The bevel is (border width + kBevelWidthBias) * kBevelWidthPerUnit of the picture's
+// diagonal, or kThinBevel of it when the border width gives nothing; never under one pixel.
+constexpr float kBevelWidthBias = 0.2f;
+constexpr float kBevelWidthPerUnit = 0.05f;
+constexpr float kThinBevel = 0.01f;
+// An extrusion depth is a percentage of the picture's side; a side without extrusion gets
+// the depth kFlatDepth.
+constexpr float kPercent = 0.01f;
+constexpr float kFlatDepth = 0.01f;
+// The jitter's amplitude is this fraction of the picture's diagonal.
+constexpr float kJitterPerDiagonal = 0.0001f;
 
-bool HeightField::Assign(int width, int height, std::vector<float> values) {
-  if (width <= 0 || height <= 0 || values.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return false;
-  width_ = width;
-  height_ = height;
-  values_ = std::move(values);
-  return true;
+// What the two extrusion passes share.
+struct Extrusion {
+  bool h = false, v = false;  // horizontal and vertical extrusion on
+  float M = 0;                // the larger of the two depths
+  float hScale = 0, vScale = 0;  // each depth over M: the row and column profiles' heights
+};
+
+Extrusion ExtrusionOf(const ButtonParams& block, float Wf, float Hf) {
+  Extrusion e;
+  e.h = block.extrudeH != 0;
+  e.v = block.extrudeV != 0;
+  const float U = e.v ? static_cast<float>(block.depthV) * Hf * kPercent : kFlatDepth;
+  const float V = e.h ? static_cast<float>(block.depthH) * Wf * kPercent : kFlatDepth;
+  e.M = std::fmax(U, V);
+  e.vScale = U / e.M;
+  e.hScale = V / e.M;
+  return e;
 }
 
-bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans) {
-  return Build(block, spans, ProcessRandom());
-}
-
-bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Random15& random) {
-  const int W = spans.Width(), H = spans.Height();
-  if (W <= 0 || H <= 0 || W != block.width || H != block.height) return false;
-  width_ = W;
-  height_ = H;
-  values_.resize(static_cast<size_t>(W) * static_cast<size_t>(H));
-  const float Wf = static_cast<float>(W), Hf = static_cast<float>(H);
-  float* v = values_.data();
-  ParallelFor(H, LinesPerSlice(W), [&](int begin, int end) {
-    std::fill(v + static_cast<size_t>(begin) * static_cast<size_t>(W), v + static_cast<size_t>(end) * static_cast<size_t>(W), 0.0f);
-  });
-  auto at = [&](int x, int y) -> float& { return v[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)]; };
-
-  // Bevel ramps.
-  float c = (block.borderWidth + 0.2f) * 0.05f;
-  if (!(c > 0)) c = 0.01f;
+// The bevel width in pixels for a W x H picture.
+float BevelWidth(const ButtonParams& block, float Wf, float Hf) {
+  float c = (block.borderWidth + kBevelWidthBias) * kBevelWidthPerUnit;
+  if (!(c > 0)) c = kThinBevel;
   const float cw = c * Wf, ch = c * Hf;
   // A bevel of zero pixels would divide by zero; it is at least one pixel.
-  const float f = std::fmax(std::trunc(std::sqrt(cw * cw + ch * ch)), 1.0f);
-  // Left and right ramps row by row, then top and bottom column by column; each line only
-  // touches its own pixels.
+  return std::fmax(std::trunc(std::sqrt(cw * cw + ch * ch)), 1.0f);
+}
+
+// First pass: the bevel ramps along the enabled edges, 0 to 1 over the bevel width. Left and
+// right ramps row by row, then top and bottom column by column; each line only touches its
+// own pixels. Where ramps meet the lower one wins.
+void BevelPass(const ButtonParams& block, const ShapeSpans& spans, float* v) {
+  const int W = spans.Width(), H = spans.Height();
+  const float f = BevelWidth(block, static_cast<float>(W), static_cast<float>(H));
+  auto at = [&](int x, int y) -> float& { return v[static_cast<size_t>(y) * static_cast<size_t>(W) + static_cast<size_t>(x)]; };
   const std::vector<SpanRecord>& rowSpans = spans.Rows();
   if (block.bevelLeft || block.bevelRight) {
     ParallelFor(static_cast<int>(rowSpans.size()), LinesPerSlice(W), [&](int begin, int end) {
@@ -129,21 +141,17 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
       }
     });
   }
+}
 
-  // Depths.
-  const bool extrudeH = block.extrudeH != 0, extrudeV = block.extrudeV != 0;
-  const float U = extrudeV ? static_cast<float>(block.depthV) * Hf * 0.01f : 0.01f;
-  const float V = extrudeH ? static_cast<float>(block.depthH) * Wf * 0.01f : 0.01f;
-  const float M = std::fmax(U, V);
-  const float vScale = U / M, hScale = V / M;
-
+// Second pass, row by row (rows are independent): the ramps go through the border profile and
+// meet the horizontal extrusion profile.
+void RowPass(const ButtonParams& block, const ShapeSpans& spans, const Extrusion& e, float* v) {
+  const int W = spans.Width();
+  const float Wf = static_cast<float>(W);
   ProfileCurve border;
   border.Build(block.borderShape, 1.0f);
-  ProfileCurve rowProfile, columnProfile;
-  rowProfile.BuildExtrusion(block.profileMethodH, block.splitH != 0, block.splitPosH, hScale);
-  columnProfile.BuildExtrusion(block.profileMethodV, block.splitV != 0, block.splitPosV, vScale);
-
-  // Horizontal pass: rows are independent.
+  ProfileCurve rowProfile;
+  rowProfile.BuildExtrusion(block.profileMethodH, block.splitH != 0, block.splitPosH, e.hScale);
   const std::vector<SpanRecord>& rows = spans.Rows();
   const bool anyBevel = block.bevelLeft || block.bevelRight || block.bevelTop || block.bevelBottom;
   ParallelFor(static_cast<int>(rows.size()), LinesPerSlice(W), [&](int begin, int end) {
@@ -152,10 +160,10 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
       const SpanRecord& s = rows[static_cast<size_t>(i)];
       if (s.Empty()) continue;
       const float length = s.end - s.start;
-      const float d = extrudeV ? 1.0f : length / Wf;
+      const float d = e.v ? 1.0f : length / Wf;
       const int n = s.last - s.first + 1;
       float* line = v + static_cast<size_t>(s.index) * static_cast<size_t>(W) + s.first;
-      if (extrudeH) {
+      if (e.h) {
         // Rows with the same span as the row before share its profile values.
         const bool same = i > begin && SameSpan(rows[static_cast<size_t>(i - 1)], s);
         if (!same) rowProfile.EvaluateAlong(s.first, n, s.start, length, profile.data());
@@ -169,13 +177,20 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
           if (raised) border.EvaluateMany(line + k, shaped.data() + k, m);
         }
       }
-      CombineRow(line, profile.data(), shaped.data(), n, d, extrudeH);
+      CombineRow(line, profile.data(), shaped.data(), n, d, e.h);
     }
   });
+}
 
-  // Vertical pass, with one jitter draw per pixel, column by column in x order. Each column
-  // draws from the generator skipped past the draws of the columns before it, so the columns
-  // can be walked in blocks, row by row, and over a few threads.
+// Third pass, with one jitter draw per pixel, column by column in x order: the vertical
+// extrusion profile and the jitter. Each column draws from the generator skipped past the
+// draws of the columns before it, so the columns can be walked in blocks, row by row, and over
+// a few threads.
+void ColumnPass(const ButtonParams& block, const ShapeSpans& spans, const Extrusion& e, Random15& random, float* v) {
+  const int W = spans.Width(), H = spans.Height();
+  const float Wf = static_cast<float>(W), Hf = static_cast<float>(H);
+  ProfileCurve columnProfile;
+  columnProfile.BuildExtrusion(block.profileMethodV, block.splitV != 0, block.splitPosV, e.vScale);
   const std::vector<SpanRecord>& columns = spans.Columns();
   const size_t columnCount = columns.size();
   std::vector<uint64_t> drawsBefore(columnCount + 1, 0);
@@ -184,17 +199,17 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
     drawsBefore[i + 1] = drawsBefore[i] + (s.Empty() ? 0 : static_cast<uint64_t>(s.last - s.first + 1));
   }
   const uint32_t startState = random.State();
-  const float A = std::sqrt(Wf * Wf + Hf * Hf) * 0.0001f;
+  const float A = std::sqrt(Wf * Wf + Hf * Hf) * kJitterPerDiagonal;
   constexpr int kBlock = ColumnBlock::kColumns;
   const int blocks = static_cast<int>((columnCount + kBlock - 1) / kBlock);
-  const ColumnPassConstants constants{extrudeV, M, A};
+  const ColumnPassConstants constants{e.v, e.M, A};
   ParallelFor(blocks, LinesPerSlice(static_cast<long long>(kBlock) * H), [&](int beginBlock, int endBlock) {
     std::vector<float> values(static_cast<size_t>(H));
     // The column profiles of a block, row by row: [(y - top) * 64 + column].
-    std::vector<float> profiles(extrudeV ? static_cast<size_t>(kBlock) * static_cast<size_t>(H) : 0);
+    std::vector<float> profiles(e.v ? static_cast<size_t>(kBlock) * static_cast<size_t>(H) : 0);
     ColumnBlock b;
-    for (int block = beginBlock; block < endBlock; ++block) {
-      const size_t c0 = static_cast<size_t>(block) * kBlock;
+    for (int blockIndex = beginBlock; blockIndex < endBlock; ++blockIndex) {
+      const size_t c0 = static_cast<size_t>(blockIndex) * kBlock;
       const size_t c1 = std::min(columnCount, c0 + kBlock);
       b.count = static_cast<int>(c1 - c0);
       b.x0 = static_cast<int>(c0);
@@ -206,13 +221,13 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
         b.first[k] = s.first;
         b.last[k] = s.last;
         b.state[k] = Random15::Advance(startState, drawsBefore[c]);
-        b.dScale[k] = extrudeH ? 1.0f : (s.end - s.start) / Hf;
+        b.dScale[k] = e.h ? 1.0f : (s.end - s.start) / Hf;
         if (!s.Empty()) {
           b.top = std::min(b.top, s.first);
           b.bottom = std::max(b.bottom, s.last);
         }
       }
-      if (extrudeV) {
+      if (e.v) {
         for (size_t c = c0; c < c1; ++c) {
           const SpanRecord& s = columns[c];
           if (s.Empty()) continue;
@@ -229,6 +244,36 @@ bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Rand
     }
   });
   random.SetState(Random15::Advance(startState, drawsBefore.back()));
+}
+
+}  // namespace
+
+bool HeightField::Assign(int width, int height, std::vector<float> values) {
+  if (width <= 0 || height <= 0 || values.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) return false;
+  width_ = width;
+  height_ = height;
+  values_ = std::move(values);
+  return true;
+}
+
+bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans) {
+  return Build(block, spans, ProcessRandom());
+}
+
+bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Random15& random) {
+  const int W = spans.Width(), H = spans.Height();
+  if (W <= 0 || H <= 0 || W != block.width || H != block.height) return false;
+  width_ = W;
+  height_ = H;
+  values_.resize(static_cast<size_t>(W) * static_cast<size_t>(H));
+  float* v = values_.data();
+  ParallelFor(H, LinesPerSlice(W), [&](int begin, int end) {
+    std::fill(v + static_cast<size_t>(begin) * static_cast<size_t>(W), v + static_cast<size_t>(end) * static_cast<size_t>(W), 0.0f);
+  });
+  const Extrusion extrusion = ExtrusionOf(block, static_cast<float>(W), static_cast<float>(H));
+  BevelPass(block, spans, v);
+  RowPass(block, spans, extrusion, v);
+  ColumnPass(block, spans, extrusion, random, v);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The button's relief: one float per pixel of the supersampled picture, 0 outside the button
-// and positive inside, from bevel ramps along the enabled edges and the two extrusion passes.
+// and positive inside, built in three passes: bevel ramps along the enabled edges, then the
+// rows (border profile and horizontal extrusion), then the columns (vertical extrusion and
+// one jitter draw per pixel).
 
 #include <vector>
 

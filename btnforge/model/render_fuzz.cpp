@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   p.height = 3 + static_cast<int>(static_cast<uint32_t>(p.height) % 32);
   const uint8_t flags = size > sizeof p ? data[sizeof p] : 0;
   static btnforge::ButtonRenderer renderer;
-  if (!renderer.Render(p, flags & 1, flags & 2, flags & 4)) std::abort();
+  if (!renderer.Render(p, {.draft = (flags & 1) != 0, .lowColour = (flags & 2) != 0, .textMargins = (flags & 4) != 0})) std::abort();
   const btnforge::RenderImage& img = renderer.Front();
   const int k = (flags & 1) ? 4 : 1;
   if (img.w != p.width * k || img.h != p.height * k || img.buttonX < 0 || img.buttonX > 10 || img.buttonY < 0 ||

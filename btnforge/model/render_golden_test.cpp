@@ -96,7 +96,7 @@ TEST(RenderGolden, ChecksumsHold) {
   ButtonRenderer r;
   for (size_t i = 0; i < cases.size(); ++i) {
     ProcessRandom().Reset();
-    ASSERT_TRUE(r.Render(cases[i].block, cases[i].draft, cases[i].lowColour, false));
+    ASSERT_TRUE(r.Render(cases[i].block, {.draft = cases[i].draft, .lowColour = cases[i].lowColour}));
     const uint64_t sum = Checksum(r.Front());
     char hex[24];
     std::snprintf(hex, sizeof hex, "0x%016llX", static_cast<unsigned long long>(sum));
@@ -114,7 +114,7 @@ TEST(RenderGolden, ThreadsDoNotChangeThePixelsOrTheDraws) {
     SetParallelWorkers(workers);
     ProcessRandom().Reset();
     ButtonRenderer r;
-    ASSERT_TRUE(r.Render(p, false, true, false));
+    ASSERT_TRUE(r.Render(p, {.lowColour = true}));
     sums.push_back(Checksum(r.Front()));
     states.push_back(ProcessRandom().State());
   }

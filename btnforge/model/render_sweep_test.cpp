@@ -28,7 +28,7 @@ TEST(RenderSweep, EveryShapeCoversOnlyItsInside) {
         p.mirrorH = mirror & 1;
         p.mirrorV = (mirror >> 1) & 1;
         ButtonRenderer r;
-        ASSERT_TRUE(r.Render(p, true, false, false));
+        ASSERT_TRUE(r.Render(p, {.draft = true}));
         const RenderImage& img = r.Front();
         ButtonParams big = p;
         big.width *= 4;
@@ -53,7 +53,7 @@ TEST(RenderSweep, PointedTipLeavesNoStreak) {
   ButtonParams p = ReliefBlock(0, 200, 30);
   p.sharpness = 100;
   ButtonRenderer r;
-  ASSERT_TRUE(r.Render(p, false, false, false));
+  ASSERT_TRUE(r.Render(p));
   const RenderImage& img = r.Front();
   int columnMax = 0;
   for (int y = 0; y < 30; ++y) columnMax = std::max<int>(columnMax, img.coverage[y * 200]);
@@ -104,7 +104,7 @@ TEST(RenderSweep, HostileBlocksRenderWithinTheirBuffers) {
       const ButtonParams c = ClampedParams(p);
       if (draft && c.width * c.height > 100 * 100) continue;  // keep the 4x pictures small
       ButtonRenderer r;
-      ASSERT_TRUE(r.Render(p, draft, true, false));
+      ASSERT_TRUE(r.Render(p, {.draft = draft, .lowColour = true}));
       const RenderImage& img = r.Front();
       const int k = draft ? 4 : 1;
       EXPECT_EQ(img.w, c.width * k);

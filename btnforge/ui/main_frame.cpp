@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "btnforge/images/image_export.h"
+#include "btnforge/images/image_formats.h"
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/button_params.h"
@@ -452,8 +453,9 @@ void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& heig
 }
 
 void CMainFrame::RenderButton(const ButtonParams& params) {
-  const bool lowColour = wxDisplayDepth() < 24;
-  engine_->RenderButton(params, zoom_ == 1, lowColour, settings_.dis_tm != 0);
+  engine_->RenderButton(params, {.draft = zoom_ == 1,
+                                 .lowColour = wxDisplayDepth() < 24,
+                                 .textMargins = settings_.dis_tm != 0});
 }
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }
@@ -472,16 +474,15 @@ void CMainFrame::OnExportButtonImage() {
   std::string name = doc_->Title();
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vnb") == 0) name.resize(name.size() - 4);
   wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f), FromUtf8(name),
-                      "PNG (*.png)|*.png|GIF (*.gif)|*.gif|JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|ICO (*.ico)|*.ico|"
-                      "TGA (*.tga)|*.tga",
+                      FromUtf8(bf::ExportFilterList()),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (settings_.exp_t >= 1 && settings_.exp_t <= 6) dialog.SetFilterIndex(settings_.exp_t - 1);
+  if (bf::ExportFilterFormat(settings_.exp_t)) dialog.SetFilterIndex(settings_.exp_t - 1);
   if (dialog.ShowModal() != wxID_OK) return;
   wxBusyCursor wait;
   const int filter = dialog.GetFilterIndex() + 1;
   wxFileName file(dialog.GetPath());
   // A name typed without an extension takes the chosen filter's.
-  if (!file.HasExt()) file.SetExt(bf::ExportFilterExtension(filter));
+  if (!file.HasExt()) file.SetExt(FromUtf8(bf::ExportFilterExtension(filter)));
   settings_.exp_f = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR).utf8_string();
   settings_.exp_t = filter;
   const std::string path = file.GetFullPath().utf8_string();

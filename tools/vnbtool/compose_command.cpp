@@ -69,7 +69,7 @@ int ComposeCommand(int argc, char** argv) {
   const DocResult loaded = doc.Load(paths[0]);
   if (!loaded.ok) return Fail(loaded.message);
   ButtonRenderer renderer;
-  if (!renderer.Render(doc.params, draft, false, false)) return Fail("Rendering failed");
+  if (!renderer.Render(doc.params, {.draft = draft})) return Fail("Rendering failed");
   const RenderImage& image = renderer.Front();
 
   if (!labels) return WritePicture(image, doc.params, Caption(doc.params.text), unpremultiply, paths[1]);

@@ -3,7 +3,6 @@
 #include "tools/vnbtool/export_command.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "btnforge/model/text_params.h"
 #include "btnforge/model/text_raster.h"
 #include "btnforge/model/texture_maps.h"
+#include "tools/vnbtool/export_options.h"
 
 namespace {
 
@@ -37,18 +37,10 @@ bool LoadAndRender(const char* path, bool draft, Rendered& out) {
     return false;
   }
   out.renderer.SetTextureMaps(btnforge::BuiltInTextureMaps());
-  if (!out.renderer.Render(p, draft, false, false)) {
+  if (!out.renderer.Render(p, {.draft = draft})) {
     std::fprintf(stderr, "render failed\n");
     return false;
   }
-  return true;
-}
-
-bool ParseInt(const char* s, int& v) {
-  char* end = nullptr;
-  const long n = std::strtol(s, &end, 10);
-  if (!*s || *end) return false;
-  v = static_cast<int>(n);
   return true;
 }
 
@@ -72,24 +64,8 @@ int RunExportCommand(int argc, char** argv) {
       draft = true;
       continue;
     }
-    int v = 0;
-    if (i + 1 >= argc || !ParseInt(argv[i + 1], v)) return Usage();
+    if (i + 1 >= argc || !ApplyExportOption(opt, argv[i + 1], s)) return Usage();
     ++i;
-    if (opt == "--png-bits") {
-      if (v != 8 && v != 24 && v != 32) return Usage();
-      s.png_bit = v == 8 ? 0 : v == 24 ? 1 : 2;
-    } else if (opt == "--gif-colours") {
-      if (v != 256 && v != 128 && v != 64 && v != 32) return Usage();
-      s.gif_c = v == 256 ? 0 : v == 128 ? 1 : v == 64 ? 2 : 3;
-    } else if (opt == "--dither" && (v == 0 || v == 1)) {
-      s.gif_dif = v;
-    } else if (opt == "--transparent" && (v == 0 || v == 1)) {
-      s.gif_tran = v;
-    } else if (opt == "--jpeg-quality" && v >= 0 && v <= 100) {
-      s.jpg_q = v;
-    } else {
-      return Usage();
-    }
   }
   Rendered r;
   if (!LoadAndRender(argv[1], draft, r)) return 1;

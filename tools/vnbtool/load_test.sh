@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vnbtool load: images of every kind come out as RGBA PNGs that match Pillow's decoding
 # (palettes expanded, a GIF's transparent index as alpha 0); a file the reader refuses
-# prints the reader's message and exits 1, as does an unknown extension.
+# prints the reader's message and exits 1, as does an unknown extension. Into a GIF, a
+# picture goes the export's way: the same bytes as exporting a button of those pixels.
 source "$(dirname "$0")/test_setup.sh"
 
 /usr/bin/convert -size 13x7 gradient:red-blue -colors 16 -transparent "$(/usr/bin/convert -size 13x7 gradient:red-blue -colors 16 -format '%[pixel:p{0,0}]' info:)" "$tmp/a.gif"
@@ -22,6 +23,23 @@ for name in ("a.gif", "b.TIF", "c.tga"):
     assert list(ours.getdata()) == list(ref.getdata()), name
 assert Image.open(f"{tmp}/a.gif.png").getpixel((0, 0))[3] == 0
 PY
+
+for opts in "" "--gif-colours 32 --dither 0" "--gif-colours 128 --dither 1"; do
+  # shellcheck disable=SC2086
+  "$bin/vnbtool" export "$shipped" "$tmp/exported.gif" $opts || fail "export $opts"
+  "$bin/vnbtool" export "$shipped" "$tmp/exported.png" || fail "export png"
+  # shellcheck disable=SC2086
+  "$bin/vnbtool" load "$tmp/exported.png" "$tmp/loaded.GIF" $opts || fail "load into gif $opts"
+  cmp -s "$tmp/exported.gif" "$tmp/loaded.GIF" || fail "load into gif differs from the export: $opts"
+done
+for bad in "--gif-colours 100" "--dither 2" "--png-bits 8" "--dither"; do
+  # shellcheck disable=SC2086
+  rc=0; "$bin/vnbtool" load "$tmp/b.TIF" "$tmp/y.gif" $bad 2> /dev/null || rc=$?
+  [ "$rc" = 2 ] || fail "option $bad: exit $rc"
+done
+rc=0; "$bin/vnbtool" load "$tmp/b.TIF" "$tmp/y.png" --dither 1 2> /dev/null || rc=$?
+[ "$rc" = 2 ] || fail "GIF option with a PNG output: exit $rc"
+[ ! -e "$tmp/y.gif" ] && [ ! -e "$tmp/y.png" ] || fail "output written on a usage error"
 
 head -c 20 "$tmp/a.gif" > "$tmp/cut.gif"
 printf 'GIF89a\x05\x00\x05\x00\x00\x00\x00\x3b' > "$tmp/none.gif"

@@ -108,7 +108,7 @@ int RenderCommand(int argc, char** argv) {
   }
   ProcessRandom().Reset();
   ButtonRenderer renderer;
-  if (!renderer.Render(doc.params, draft, lowColour, false)) {
+  if (!renderer.Render(doc.params, {.draft = draft, .lowColour = lowColour})) {
     std::fprintf(stderr, "vnbtool render: the render failed\n");
     return 1;
   }
@@ -135,7 +135,7 @@ int ContactSheetCommand(int argc, char** argv) {
   ProcessRandom().Reset();
   for (int relief = 0; relief < kReliefs; ++relief) {
     for (int shape = 0; shape < kShapes; ++shape) {
-      if (!renderer.Render(SheetBlock(shape, relief), false, false, false)) {
+      if (!renderer.Render(SheetBlock(shape, relief))) {
         std::fprintf(stderr, "vnbtool sheet: render failed\n");
         return 1;
       }

@@ -3,7 +3,7 @@
 //   vnbtool convert IN OUT  reads IN (any supported version) and writes OUT as version 0x300
 //   vnbtool render, vnbtool sheet: see render_command.h
 //   vnbtool compose: see compose_command.h
-//   vnbtool load FILE OUT.png: see load_command.h
+//   vnbtool load FILE OUT.png|OUT.gif: see load_command.h
 //   vnbtool controls OUT.png: see controls_command.h
 //   vnbtool export, vnbtool batch: see export_command.h
 //   vnbtool template IN.vnb FOLDER: see template_command.h
@@ -97,7 +97,7 @@ int Usage() {
                "usage: vnbtool info FILE\n       vnbtool convert IN OUT\n"
                "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
                "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
-               "       vnbtool load IMAGE OUT.png\n"
+               "       vnbtool load IMAGE OUT.png|OUT.gif [--gif-colours N] [--dither 0|1]\n"
                "       vnbtool controls OUT.png\n"
                "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
                "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n"
