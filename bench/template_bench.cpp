@@ -56,7 +56,7 @@ void BM_BatchExportTenLabels(benchmark::State& state) {
   }
   btnforge::ButtonRenderer renderer;
   renderer.SetTextureMaps(btnforge::BuiltInTextureMaps());
-  renderer.Render(p, false, false, false);
+  renderer.Render(p, {});
   btnforge::ExportDisplaySettings s;
   s.png_bit = 2;
   for (auto _ : state) {

@@ -124,7 +124,7 @@ std::vector<std::string> WriteTemplateVariants(const std::string& folder, const 
     }
     const std::string gif = TemplateThumbnailPath(folder, k + 1);
     btnforge::ComposedImage composed;
-    if (!renderer.Render(variant, flags.draft, flags.lowColour, flags.textMargins) ||
+    if (!renderer.Render(variant, flags) ||
         !renderer.Front().Compose(composed, layer, false)) {
       // No picture of this variant: no thumbnail rather than the previous variant's.
       messages.push_back(btnforge::CannotWriteMessage(gif));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "btnforge/model/button_params.h"
+#include "btnforge/model/button_renderer.h"
 
 namespace wg {
 class TextEngine;
@@ -53,13 +54,9 @@ struct TemplateFolder {
 // creating a missing root first. A folder whose name differs only in case is that template.
 TemplateFolder PrepareTemplateFolder(const std::string& root, std::string_view name, bool user);
 
-// The frame's current view flags: the variants render as the view does, so the Increased
-// Size view gives four-times thumbnails.
-struct TemplateRenderFlags {
-  bool draft = false;
-  bool lowColour = false;
-  bool textMargins = false;
-};
+// The variants render with the view's current options, so the Increased Size view gives
+// four-times thumbnails.
+using TemplateRenderFlags = btnforge::RenderOptions;
 
 // Renders and writes the 21 variants of params into folder (which must exist) through
 // renderer, which afterwards holds the last variant's picture. Returns the messages to show,
