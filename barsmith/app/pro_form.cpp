@@ -389,8 +389,9 @@ bool ProForm::PollOne(ControlDescriptor& d) {
       if ((!d.cvar && !d.svar) || sel < 0) return false;
       const std::string text = p.ItemText(d.id, sel);
       if (d.cvar) {
-        if (EqualNoCase(text, std::string_view(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min))))) return false;
+        // Compared as it would be stored, so an item longer than the buffer is no change each tick.
         std::string_view cut = CutUtf8(text, static_cast<size_t>(std::max(0, d.min - 1)));
+        if (EqualNoCase(cut, std::string_view(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min))))) return false;
         std::memset(d.cvar, 0, static_cast<size_t>(d.min));
         std::memcpy(d.cvar, cut.data(), cut.size());
       } else {
