@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "btnforge/app/command_router.h"
+#include "btnforge/app/command_table.h"
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/ui/main_frame.h"
@@ -141,6 +143,23 @@ void ButtonApp::OpenURL(const std::string& pageKey) {
   const std::string ref = profile_->GetString("Ref", "str", "unref_prog");
   wxLogNull quiet;
   wxLaunchDefaultBrowser(wxString::FromUTF8(BuildProductUrl(base, pageKey, ref)));
+}
+
+void ButtonApp::StartNavbarProgram() {
+  wxLogNull quiet;
+  const wxString program = wxString::FromUTF8(GetAppDirectory()) + "/barsmith";
+  const wxChar* args[] = {program.wc_str(), nullptr};
+  wxExecute(args, wxEXEC_ASYNC);
+}
+
+void ButtonApp::RegisterCommands(CommandRouter& router) {
+  router.Register(cmd::AppAbout, [this] { OnAppAbout(); });
+  router.Register(cmd::HelpTopic, [this] { WinHelp(); });
+  router.Register(cmd::StartNavbarProgram, [this] { StartNavbarProgram(); });
+  router.Register(cmd::HelpNavbars, [this] { StartNavbarProgram(); });
+  for (const CommandInfo& row : Commands()) {
+    if (row.webPage) router.Register(row.id, [this, page = std::string(row.webPage)] { OpenURL(page); });
+  }
 }
 
 }  // namespace btnforge
