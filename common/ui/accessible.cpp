@@ -67,6 +67,18 @@ AtkObject* AtkOf(void* widget) {
   return gtk_widget_get_accessible(GTK_WIDGET(widget));
 }
 
+// The native toolbar inside a wx toolbar's widget (wx may wrap it in a box of its own).
+GtkToolbar* FindToolbar(GtkWidget* widget) {
+  if (!widget) return nullptr;
+  if (GTK_IS_TOOLBAR(widget)) return GTK_TOOLBAR(widget);
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkToolbar* found = nullptr;
+  for (GList* c = children; c && !found; c = c->next) found = FindToolbar(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
+}
+
 // The widget whose accessible object outside readers see: for a top-level window its own,
 // for a scrolled or composite control the wx handle.
 void* WidgetOf(wxWindow* window) { return window ? window->GetHandle() : nullptr; }
@@ -151,9 +163,9 @@ void SetAccessibleTool(wxToolBar* toolbar, int toolId, const std::string& id, co
 #ifdef __WXGTK__
   // wx puts each tool, separators included, at its own position in the native toolbar; the
   // clickable part is the button inside the tool item.
-  GtkWidget* widget = toolbar->GetHandle();
-  if (!widget || !GTK_IS_TOOLBAR(widget)) return;
-  GtkToolItem* item = gtk_toolbar_get_nth_item(GTK_TOOLBAR(widget), pos);
+  GtkToolbar* native = FindToolbar(toolbar->GetHandle());
+  if (!native) return;
+  GtkToolItem* item = gtk_toolbar_get_nth_item(native, pos);
   if (!item) return;
   GtkWidget* button = gtk_bin_get_child(GTK_BIN(item));
   SetAccessibleNative(button ? button : GTK_WIDGET(item), id, name,
