@@ -37,7 +37,10 @@ def wait_for(probe, seconds, step=0.1):
 
 
 def find_app(name):
+    # Without a main loop nothing tells the library's cache of the desktop about programs
+    # that started later: read the list afresh each time.
     desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.name == name:
@@ -62,6 +65,7 @@ def by_id(app):
 
 
 def states(obj):
+    obj.clear_cache()  # the states as they are now, not as last read
     return obj.getState()
 
 
@@ -73,17 +77,21 @@ def main():
     try:
         profile = os.path.join(work, "profile.ini")
         with open(profile, "w") as f:
-            # Away from the corner where the in-process program test looks at the screen.
-            f.write("[DefWnd]\nx=720\ny=520\ncx=540\ncy=480\nzoom=0\n")
+            # Below the windows of the in-process tests, which read the screen back.
+            f.write("[DefWnd]\nx=0\ny=620\ncx=640\ncy=400\nzoom=0\n")
         env = dict(os.environ)
         env.pop("NO_AT_BRIDGE", None)
         env.update({"WG_PROFILE": profile, "WG_NO_SPLASH": "1", "GDK_BACKEND": "x11",
                     "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
-        app_process = subprocess.Popen([program], env=env, cwd=work)
+        log = open(os.path.join(work, "program.log"), "w")
+        app_process = subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
 
         app = wait_for(lambda: find_app("btnforge"), 30, 0.25)
         check(app is not None, "the program appears on the accessibility bus")
         if app is None:
+            app_process.poll()
+            with open(os.path.join(work, "program.log")) as f:
+                print("program exit:", app_process.returncode, "output:", f.read())
             return
         ids = wait_for(lambda: (lambda m: m if "ToolBar/32815" in m and "MainFrame/View" in m else None)(by_id(app)), 20, 0.25) or by_id(app)
 
