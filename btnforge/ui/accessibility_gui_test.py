@@ -15,6 +15,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
            32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]
@@ -37,8 +38,11 @@ def wait_for(probe, seconds, step=0.1):
 
 
 def find_app(name):
-    # Without a main loop nothing tells the library's cache of the desktop about programs
-    # that started later: read the list afresh each time.
+    # The library learns of programs that register later through bus signals, which only a
+    # running main loop delivers: let it handle what is pending, then read the list afresh.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
     desktop = pyatspi.Registry.getDesktop(0)
     desktop.clear_cache()
     for i in range(desktop.childCount):
