@@ -1,9 +1,9 @@
 #include "barsmith/app/effect_list.h"
 
-#include "barsmith/app/no_case.h"
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
+
+#include "barsmith/app/no_case.h"
 
 namespace barsmith {
 
