@@ -97,6 +97,9 @@ void TmpDlg::Init() {
   const std::vector<std::string> titles = ListTemplates(dataFolder_);
   for (const std::string& t : titles) list_->Append(W(t));
   title_ = StartTemplateTitle(titles);
+  // No item is selected: the focus starts on the apply button, so the list does not select
+  // its first item when it takes the focus.
+  FindWindow(1059)->SetFocus();
   LoadTemplate();
   timer_.Start(30);
 }
