@@ -49,7 +49,7 @@ MainDlg::MainDlg(const std::string& dataFolder, std::unique_ptr<WxMainDialogs> d
 
   selectorWnd_ = new FormWindow(root, controller_.selector());
   for (int page = 0; page < kPageCount; ++page) {
-    forms_[static_cast<size_t>(page)] = MakePageForm(page);
+    forms_[static_cast<size_t>(page)] = MakePageForm(page, controller_, dataFolder);
     controller_.SetPageForm(page, forms_[static_cast<size_t>(page)].get());
   }
   controller_.BindForms();

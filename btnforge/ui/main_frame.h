@@ -20,6 +20,7 @@ class LanguageTable;
 class Profile;
 class DocumentController;
 class ButtonEngine;
+class ToolWindows;
 class CommandBars;
 
 // The button program's frame: it owns the view, the renderer and text layer, the export and
@@ -58,6 +59,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void SetSplashEnabled(bool enabled) { splashEnabled_ = enabled; }
   void StopTimers();
   void SetToolWindows(ToolWindowPort& tools) { polling_.SetToolWindows(tools); }
+  ToolWindows* toolWindows() { return tools_.get(); }
 
   // The texts resolved from the language file at start-up.
   wxString StatusPrompt(int command) const;
@@ -66,6 +68,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
  private:
   // The frame's own commands: files, undo and redo, zoom, the bars, export.
   void RegisterCommands();
+  void CreateToolWindows();
   void UpdateTitle();
   bool ConfirmDiscard();
   void OpenWithDialog();
@@ -101,6 +104,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   std::unique_ptr<CommandBars> bars_;
   bool splashEnabled_ = true;
   NoToolWindows noTools_;
+  std::unique_ptr<ToolWindows> tools_;
   PollingStep polling_;
   CVantorView* view_ = nullptr;
   wxTimer timer1_;

@@ -361,7 +361,7 @@ TEST_F(FrameTest, CommandsReachTheirOwnersAndCarryAccessibleIds) {
   EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
   EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewActualSize)));
   EXPECT_TRUE(frame_->GetToolBar()->GetToolState(WxId(cmd::ViewIncreasedSize)));
-  for (int unserved : {cmd::WindowImage, cmd::ColorLight1, cmd::BatchExport, cmd::ExportSettings}) {
+  for (int unserved : {cmd::ColorLight1, cmd::BatchExport, cmd::ExportSettings}) {
     EXPECT_FALSE(bar->IsEnabled(WxId(unserved))) << unserved;
   }
   EXPECT_TRUE(bar->IsEnabled(WxId(cmd::FileMru1)));  // the opened document is listed
