@@ -7,6 +7,10 @@ foreach(program btnforge barsmith vnbtool sbptool)
     install(TARGETS ${program} RUNTIME DESTINATION bin)
   endif()
 endforeach()
+# The navbar program's player: beside the program, where it looks for it.
+if(TARGET barsmith)
+  install(DIRECTORY ${WG_BIN_DIR}/player/ DESTINATION bin/player)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${WG_INSTALL_DATA}
   PATTERN desktop EXCLUDE
   PATTERN README.md EXCLUDE)
