@@ -4,6 +4,7 @@
 #include "barsmith/app/preview_log.h"
 #include "barsmith/app/preview_update.h"
 #include "barsmith/app/test_folder.h"
+#include "barsmith/app/web_links.h"
 #include "barsmith/movie/navbar_movie.h"
 
 namespace barsmith {
@@ -100,6 +101,30 @@ TEST(SinglePreview, RotatesThroughItsThreeFiles) {
   for (int i = 0; i < 4; ++i)
     EXPECT_EQ(player.calls[4 * i + 2], "LoadMovie 0 " + dir.Dir() + "tlib" + std::to_string(i % 3 + 1) + ".swf");
   EXPECT_TRUE(std::filesystem::exists(dir.Dir() + "tlib3.swf"));
+}
+
+TEST(PreviewLinks, OnlyWebAddressesStayAndEveryLabelKeepsItsPlace) {
+  const struct {
+    const char* links;
+    const char* kept;
+  } cases[] = {
+      {"https://a.example/\r\nhttp://b.example/x?y=1", "https://a.example/\r\nhttp://b.example/x?y=1"},
+      {"javascript:alert(1)\r\nhttps://a.example/", "\r\nhttps://a.example/"},
+      {"file:///etc/passwd\nmailto:x@y\n", "\n\n"},
+      {"", ""},
+      {" https://a.example/", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PreviewLinks(c.links), c.kept) << c.links;
+  // The movie is the one without the link; the project keeps its own.
+  TestFolder dir;
+  RecordingPlayer player;
+  Project p = Bar();
+  for (const char* links : {"", "javascript:alert(1)"}) {
+    p.links = links;
+    ASSERT_TRUE(ShowPreviewMovie(player, p, dir.Dir() + (*links ? "script.swf" : "none.swf"), 100, 40, kNavbarMovie, 0));
+    EXPECT_EQ(p.links, links);
+  }
+  EXPECT_EQ(dir.Read("script.swf"), dir.Read("none.swf"));
 }
 
 TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {
