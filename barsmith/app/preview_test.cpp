@@ -137,5 +137,14 @@ TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {
   EXPECT_FALSE(AppendPreviewLog(dir.Dir() + "no/such/log", "x", "y", 1));
 }
 
+TEST(PreviewLog, MoviesAreTimedFromTheCountedChangeOnce) {
+  const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
+  TakeCountedChange(later);  // a change other tests counted
+  EXPECT_EQ(TakeCountedChange(later), later);
+  NoteCountedChange();
+  EXPECT_LT(TakeCountedChange(later), later);
+  EXPECT_EQ(TakeCountedChange(later), later);
+}
+
 }  // namespace
 }  // namespace barsmith
