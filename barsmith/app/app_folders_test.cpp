@@ -39,7 +39,9 @@ TEST(AppFolders, LibraryCopiesReplaceOlderOnesAndCountFiles) {
     EXPECT_EQ(RefreshDataFolder(lib, folders.data, run.fail), c.files);
     EXPECT_EQ(run.reports.size(), c.reports) << c.files;
     if (c.reports) EXPECT_EQ(run.reports.back(), kMsgTemplatesMissing);
-    if (c.files > 0) EXPECT_EQ(wg::testing::ReadFile(folders.data + "f0.sbp"), "file 0");
+    if (c.files > 0) {
+      EXPECT_EQ(wg::testing::ReadFile(folders.data + "f0.sbp"), "file 0");
+    }
     EXPECT_FALSE(fs::exists(folders.data + "sub"));
   }
 }
