@@ -60,6 +60,8 @@ int ColorCommandEntry(int command) {
   return -1;
 }
 
+int ColorEntryCommand(int entry) { return entry >= 0 && entry < kColorEntryCount ? kColorCommands[entry] : 0; }
+
 const char* ColorEntryName(int entry) {
   return entry >= 0 && entry < kColorEntryCount ? kColorNames[entry] : "";
 }

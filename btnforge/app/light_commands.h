@@ -25,6 +25,7 @@ bool NudgeLight(ButtonParams& params, int command, float step = kNudgeStep);
 inline constexpr int kColorEntryCount = 4;
 // The entry of a colour command, -1 for any other command.
 int ColorCommandEntry(int command);
+int ColorEntryCommand(int entry);  // 0 outside the entries
 const char* ColorEntryName(int entry);
 // The first three entries only while their light is on; the text colour always.
 bool ColorEntryEnabled(const ButtonParams& params, int entry);

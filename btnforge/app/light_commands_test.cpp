@@ -73,6 +73,7 @@ TEST(ColorCommands, EntriesAndEnabling) {
   const char* names[] = {"Light Source #1", "Light Source #2", "Self Illumination", "Text Color"};
   for (int k = 0; k < kColorEntryCount; ++k) {
     EXPECT_EQ(ColorCommandEntry(commands[k]), k);
+    EXPECT_EQ(ColorEntryCommand(k), commands[k]);
     EXPECT_STREQ(ColorEntryName(k), names[k]);
   }
   EXPECT_EQ(ColorCommandEntry(cmd::EditUndo), -1);
