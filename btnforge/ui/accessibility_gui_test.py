@@ -108,7 +108,8 @@ def main():
             (57600, "New Project", True, None),
             (32791, "Export Button Image...", True, None),
             (32801, "Undo", False, None),           # a new document has nothing to undo
-            (32771, "Image...", False, False),      # a tool window not part of the program yet
+            (32771, "Image...", True, False),       # a tool window, hidden at start
+            (32829, "Quick Colors", True, True),    # the one tool window shown at start
             (32774, "Actual Size", True, True),
             (32773, "Increased Size (Draft)", True, False),
             (32807, "Export Settings...", False, None),
@@ -124,6 +125,11 @@ def main():
             if checked is not None:
                 check(s.contains(pyatspi.STATE_CHECKED) == checked, "menu item %d checked=%s" % (command, checked))
         check("MainMenu/File" in ids and "MainMenu/Help" in ids, "menu popups by id")
+        # The Quick Colors window, shown at start, lists its sliders by id, name and role.
+        for ctl, name in ((1190, "Hue Shift"), (1191, "Saturation Shift"), (1192, "Lightness Shift")):
+            slider = wait_for(lambda: by_id(app).get("QuickColorsDlg/%d" % ctl), 10, 0.25)
+            check(slider is not None and slider.name == name and slider.getRole() == pyatspi.ROLE_SLIDER,
+                  "Quick Colors slider %d by id, name and role" % ctl)
 
         # Toolbar buttons: every one by id, with a name, the zoom buttons as toggles.
         for command in TOOLBAR:

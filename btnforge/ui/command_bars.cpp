@@ -1,6 +1,7 @@
 #include "btnforge/ui/command_bars.h"
 
 #include <wx/accel.h>
+#include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
@@ -36,6 +37,17 @@ int WxKey(int key) {
 }
 
 }  // namespace
+
+int CommandForKey(const wxKeyEvent& e) {
+  const int modifiers = (e.ControlDown() ? Accelerator::Ctrl : 0) | (e.AltDown() ? Accelerator::Alt : 0);
+  int key = e.GetKeyCode();
+  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  for (const CommandInfo& row : Commands()) {
+    const Accelerator& a = row.accel;
+    if (a.key != Accelerator::NoKey && a.modifiers == modifiers && WxKey(a.key) == key) return row.id;
+  }
+  return 0;
+}
 
 std::string MenuItemAccessibleId(int command) { return "MainMenu/" + std::to_string(command); }
 std::string ToolAccessibleId(int command) { return "ToolBar/" + std::to_string(command); }

@@ -2,6 +2,7 @@
 #include <string>
 
 class wxFrame;
+class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
 
@@ -36,6 +37,10 @@ class CommandBars {
   const CommandTexts& texts_;
   wxMenu* recentMenu_ = nullptr;
 };
+
+// The command whose accelerator a key press is (0 when none): the frame's keys also work in
+// the windows it owns.
+int CommandForKey(const wxKeyEvent& e);
 
 // The accessible id of a command's menu item and toolbar button.
 std::string MenuItemAccessibleId(int command);

@@ -1,5 +1,7 @@
 #include "btnforge/ui/main_frame.h"
 
+#include "btnforge/ui/tool_windows/tool_windows.h"
+
 #include <wx/busyinfo.h>
 #include <wx/utils.h>
 #include <wx/filedlg.h>
@@ -76,6 +78,7 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
 
   view_ = new CVantorView(this, *this);
   RestoreBarStates();
+  CreateToolWindows();
 
   Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);

@@ -22,6 +22,7 @@ class LanguageTable;
 class Profile;
 class DocumentController;
 class ButtonEngine;
+class ToolWindows;
 class CommandBars;
 class HslColorButton;
 class ToolColorButtons;
@@ -74,6 +75,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   // comes from the profile ("BarStates") and goes back there on close.
   void SetTemplateBar(wxWindow* bar);
   wxWindow* templateBar() const { return templateBar_; }
+  ToolWindows* toolWindows() { return tools_.get(); }
 
   // The texts resolved from the language file at start-up.
   wxString StatusPrompt(int command) const;
@@ -82,6 +84,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
  private:
   // The frame's own commands: files, undo and redo, zoom, the bars, export.
   void RegisterCommands();
+  void CreateToolWindows();
   void UpdateTitle();
   bool ConfirmDiscard();
   void OpenWithDialog();
@@ -121,6 +124,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   std::unique_ptr<CommandBars> bars_;
   bool splashEnabled_ = true;
   NoToolWindows noTools_;
+  std::unique_ptr<ToolWindows> tools_;
   PollingStep polling_;
   CVantorView* view_ = nullptr;
   wxTimer timer1_;

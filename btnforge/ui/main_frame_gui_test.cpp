@@ -34,7 +34,7 @@
 #include "btnforge/app/language_table.h"
 #include "btnforge/ui/controls/color_buttons.h"
 #include "btnforge/ui/main_frame.h"
-#include "btnforge/ui/tool_color_buttons.h"
+#include "btnforge/ui/tool_windows/tool_windows.h"
 #include "btnforge/app/profile.h"
 #include "common/testing/files.h"
 #include "common/ui/testing/wx_test_environment.h"
@@ -373,7 +373,7 @@ TEST_F(FrameTest, CommandsReachTheirOwnersAndCarryAccessibleIds) {
   EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
   EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewActualSize)));
   EXPECT_TRUE(frame_->GetToolBar()->GetToolState(WxId(cmd::ViewIncreasedSize)));
-  for (int unserved : {cmd::WindowImage, cmd::ColorLight1, cmd::BatchExport, cmd::ExportSettings}) {
+  for (int unserved : {cmd::BatchExport, cmd::ExportSettings}) {
     EXPECT_FALSE(bar->IsEnabled(WxId(unserved))) << unserved;
   }
   EXPECT_TRUE(bar->IsEnabled(WxId(cmd::FileMru1)));  // the opened document is listed
@@ -500,41 +500,28 @@ TEST_F(FrameTest, NudgeWrapsPushesLightingMarksModifiedAndIsSaved) {
   frame_->SetToolWindows(none_);
 }
 
-// The four colour buttons of the tool windows, in a window of their own.
-struct FakeColorButtons : ToolColorButtons {
-  wxFrame* host = new wxFrame(nullptr, wxID_ANY, "Tools");
-  HslColorButton* buttons[4];
-  FakeColorButtons() {
-    const int ids[] = {1014, 1015, 1016, 1103};
-    for (int k = 0; k < 4; ++k) {
-      buttons[k] = new HslColorButton(host, ids[k], {10 + 50 * k, 10}, {40, 20}, "Tools/" + std::to_string(ids[k]), "c");
-      buttons[k]->SetColor(40.0f * k, 200, 120);
-    }
-    host->Show();
-  }
-  ~FakeColorButtons() override { host->Destroy(); }
-  HslColorButton* ColorButton(int entry) override { return buttons[entry]; }
-};
-
 TEST_F(FrameTest, ColourCommandsFollowTheLightsAndCancelRestoresEveryButton) {
   ButtonParams p = TestDesign();
   p.light1On = 1;
   p.light2On = 0;
   p.selfIllumOn = 1;
   ASSERT_TRUE(frame_->OpenDocument(WriteDocument("colours.vnb", p)));
+  Ticks();  // the tool windows show the design
   wxMenuBar* bar = frame_->GetMenuBar();
-  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-  EXPECT_FALSE(bar->IsEnabled(WxId(cmd::ColorText))) << "no colour buttons yet";
-  FakeColorButtons tools;
-  frame_->SetColorButtons(&tools);
   frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   EXPECT_TRUE(bar->IsEnabled(WxId(cmd::ColorLight1)));
   EXPECT_FALSE(bar->IsEnabled(WxId(cmd::ColorLight2)));
   EXPECT_TRUE(bar->IsEnabled(WxId(cmd::ColorSelfIllumination)));
   EXPECT_TRUE(bar->IsEnabled(WxId(cmd::ColorText)));
 
+  HslColorButton* buttons[4];
   wg::HslColor saved[4];
-  for (int k = 0; k < 4; ++k) saved[k] = tools.buttons[k]->hsl();
+  for (int k = 0; k < 4; ++k) {
+    buttons[k] = frame_->toolWindows()->ColorButton(k);
+    ASSERT_NE(buttons[k], nullptr) << k;
+    saved[k] = buttons[k]->hsl();
+  }
+  const float textHue = frame_->document().Params().text.color.h;
   bool ran = false;
   frame_->CallAfter([&] {
     wg::ColorBar* dialog = nullptr;
@@ -555,7 +542,10 @@ TEST_F(FrameTest, ColourCommandsFollowTheLightsAndCancelRestoresEveryButton) {
     wg::testing::SendMouse(strip, wxEVT_MOTION, w * 3 / 4, 5);
     wg::testing::SendMouse(strip, wxEVT_LEFT_UP, w * 3 / 4, 5);
     Pump(30);
-    EXPECT_NE(tools.buttons[3]->hsl().h, saved[3].h);
+    EXPECT_NE(buttons[3]->hsl().h, saved[3].h);
+    // Polling runs on under the dialog: the next tick takes the colour into the design.
+    frame_->PollTick(1);
+    EXPECT_EQ(frame_->document().Params().text.color.h, buttons[3]->hsl().h);
     // Another entry changed too before Cancel.
     dialog->Selector()->SetSelection(0);
     wxCommandEvent pick(wxEVT_CHOICE, wg::ColorBar::kSelector);
@@ -571,10 +561,11 @@ TEST_F(FrameTest, ColourCommandsFollowTheLightsAndCancelRestoresEveryButton) {
   Command(cmd::ColorText);
   EXPECT_TRUE(ran);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(tools.buttons[k]->hsl().h, saved[k].h) << k;
-    EXPECT_EQ(tools.buttons[k]->hsl().l, saved[k].l) << k;
+    EXPECT_EQ(buttons[k]->hsl().h, saved[k].h) << k;
+    EXPECT_EQ(buttons[k]->hsl().l, saved[k].l) << k;
   }
-  frame_->SetColorButtons(nullptr);
+  frame_->PollTick(1);
+  EXPECT_EQ(frame_->document().Params().text.color.h, textHue);
 }
 
 TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) {
