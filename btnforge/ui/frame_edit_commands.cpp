@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include <array>
+#include <memory>
 
 #include "btnforge/app/button_engine.h"
 #include "btnforge/app/document_controller.h"
@@ -14,28 +15,26 @@
 #include "btnforge/ui/controls/color_buttons.h"
 #include "btnforge/ui/main_frame.h"
 #include "btnforge/ui/packed_image.h"
+#include "btnforge/ui/png_picture_data.h"
 #include "btnforge/ui/tool_color_buttons.h"
 #include "common/ui/color_bar.h"
 
 namespace btnforge {
 
-bool CMainFrame::ComposeCopyImage(wxBitmap& bitmap) const {
+wxImage CMainFrame::ComposeCopyImage() const {
   ComposedImage composed;
-  if (!engine_->renderer.Front().Compose(composed, engine_->text, false)) return false;
-  const wxImage image = PackedPixelsToImage(composed.pixels, composed.width, composed.height);
-  if (!image.IsOk()) return false;
-  bitmap = wxBitmap(image, 24);
-  return bitmap.IsOk();
+  if (!engine_->renderer.Front().Compose(composed, engine_->text, false)) return wxImage();
+  return PackedPixelsToImage(composed.pixels, composed.width, composed.height);
 }
 
 void CMainFrame::OnCopyImage() {
   wxBusyCursor wait;  // ends on every way out
   wxLogNull quiet;    // a failure copies nothing and says nothing
-  wxBitmap bitmap;
-  if (!ComposeCopyImage(bitmap)) return;
+  auto data = std::make_unique<PngPictureData>();
+  if (!data->SetPicture(ComposeCopyImage())) return;
   if (!wxTheClipboard->Open()) return;
   wxTheClipboard->Clear();
-  const bool placed = wxTheClipboard->SetData(new wxBitmapDataObject(bitmap));
+  const bool placed = wxTheClipboard->SetData(data.release());
   wxTheClipboard->Close();
   // Hands the picture to a running clipboard manager, so it stays after the program ends.
   if (placed) wxTheClipboard->Flush();

@@ -1,5 +1,5 @@
 #pragma once
-#include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -94,7 +94,8 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void ToggleBar(wxWindow* bar);
   void RestoreBarStates();
   void SaveBarStates();
-  bool ComposeCopyImage(wxBitmap& bitmap) const;
+  // The picture Copy Image puts on the clipboard; invalid without one.
+  wxImage ComposeCopyImage() const;
   HslColorButton* ColorButtonOf(int entry) const;
 
   void OnTimer(wxTimerEvent& event);

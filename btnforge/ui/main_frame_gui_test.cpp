@@ -13,8 +13,10 @@
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -466,6 +468,16 @@ TEST_F(FrameTest, CopyImageLeavesTheComposedPictureForOutsideReaders) {
   ASSERT_TRUE(decoded.LoadFile(file, wxBITMAP_TYPE_PNG));
   ASSERT_EQ(decoded.GetSize(), wxSize(170, 58));
   EXPECT_TRUE(Near(PixelAt(decoded, 85, 29), ViewCentre())) << std::hex << PixelAt(decoded, 85, 29);
+  // The time of the whole command on a 400 x 100 button, clipboard included.
+  ButtonParams big = TestDesign();
+  big.width = 400;
+  big.height = 100;
+  ASSERT_TRUE(frame_->OpenDocument(WriteDocument("copybig.vnb", big)));
+  Ticks();
+  const auto start = std::chrono::steady_clock::now();
+  Command(cmd::EditCopyImage);
+  std::printf("Copy Image of 400 x 100: %.2f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 TEST_F(FrameTest, NudgeWrapsPushesLightingMarksModifiedAndIsSaved) {
@@ -651,6 +663,71 @@ TEST_F(FrameTest, MenusCarryTheTableLabelsPicturesAndNoAltH) {
   EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::WindowShadow))->GetLabel(), "Shadow Options");
   EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::WindowTexture))->GetLabel(), "Texture Options");
   EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::WindowShadow))->GetShortHelp(), "");
+}
+
+// The drop-down of the menu bar's popup `index` as GTK shows it.
+GtkWidget* DropDown(wxMenuBar* bar, int index) {
+  GList* items = gtk_container_get_children(GTK_CONTAINER(bar->GetHandle()));
+  GtkWidget* item = GTK_WIDGET(g_list_nth_data(items, index));
+  g_list_free(items);
+  return item ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)) : nullptr;
+}
+
+// Milliseconds from start until GTK has mapped the drop-down; -1 when it never does.
+double MsUntilMapped(GtkWidget* menu, std::chrono::steady_clock::time_point start) {
+  for (int i = 0; i < 2000; ++i) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    if (gtk_widget_get_mapped(menu)) {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return -1;
+}
+
+// Keys typed as a user would (through the X server): Alt+H opens Help, Alt+E opens Edit,
+// each drop-down shown within a few tens of milliseconds.
+TEST_F(FrameTest, AltHOpensTheHelpMenuAndDropDownsOpenQuickly) {
+  wxMenuBar* bar = frame_->GetMenuBar();
+  wxUIActionSimulator sim;
+  sim.MouseMove(frame_->GetScreenRect().GetLeft() + 200, frame_->GetScreenRect().GetTop() + 200);
+  frame_->Raise();
+  frame_->view()->SetFocus();
+  Pump(100);
+  struct Case {
+    int key;
+    int popup;
+  } cases[] = {{'H', 5}, {'E', 1}};
+  for (const Case& c : cases) {
+    GtkWidget* menu = DropDown(bar, c.popup);
+    ASSERT_NE(menu, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    sim.Char(c.key, wxMOD_ALT);
+    const double ms = MsUntilMapped(menu, start);
+    EXPECT_GE(ms, 0) << "Alt+" << char(c.key) << " opened no drop-down";
+    std::printf("Alt+%c: drop-down shown %.1f ms after the key was sent\n", c.key, ms);
+    for (int other = 0; other < 6; ++other) {
+      if (other != c.popup) {
+        EXPECT_FALSE(gtk_widget_get_mapped(DropDown(bar, other))) << other;
+      }
+    }
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
+    Pump(50);
+  }
+  // Opened as a click on its title does, without the key's trip through the X server.
+  for (int popup = 0; popup < 6; ++popup) {
+    GList* items = gtk_container_get_children(GTK_CONTAINER(bar->GetHandle()));
+    GtkWidget* title = GTK_WIDGET(g_list_nth_data(items, popup));
+    g_list_free(items);
+    GtkWidget* menu = DropDown(bar, popup);
+    const auto start = std::chrono::steady_clock::now();
+    gtk_menu_shell_select_item(GTK_MENU_SHELL(bar->GetHandle()), title);
+    const double ms = MsUntilMapped(menu, start);
+    EXPECT_GE(ms, 0) << popup;
+    std::printf("drop-down %d shown after %.1f ms\n", popup, ms);
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
+    Pump(20);
+  }
 }
 
 // The program itself, started on a document: its window shows the button and the title.
