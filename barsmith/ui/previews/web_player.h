@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
     std::chrono::steady_clock::time_point asked;
   };
   void Send(const Movie& movie);
+  // Calls into the page; the answers are counted, so the view outlives the calls it owes.
+  void RunScript(const std::string& script);
   void OnMessage(wxWebViewEvent& e);
   void OnNavigating(wxWebViewEvent& e);
   void OnNewWindow(wxWebViewEvent& e);
@@ -76,6 +79,11 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   std::string lastFailure_;
   std::string logPath_;
   std::function<void(const std::string&)> opener_;
+  struct Owed {
+    int calls = 0;
+    bool orphan = false;  // the player is gone: the view goes when the last answer came
+  };
+  std::shared_ptr<Owed> owed_ = std::make_shared<Owed>();
 };
 
 }  // namespace barsmith

@@ -1,0 +1,19 @@
+// The local pages the dialogs show (the export summary, the player download page): they never
+// navigate; http and https links open in the system browser, anything else is dropped.
+#pragma once
+
+#include <wx/html/htmlwin.h>
+
+#include <string>
+
+namespace barsmith {
+
+bool IsWebLink(const std::string& url);
+
+class LinkPage : public wxHtmlWindow {
+ public:
+  using wxHtmlWindow::wxHtmlWindow;
+  void OnLinkClicked(const wxHtmlLinkInfo& link) override;
+};
+
+}  // namespace barsmith
