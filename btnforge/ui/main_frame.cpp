@@ -154,12 +154,14 @@ bool CMainFrame::ConfirmDiscard() {
 void CMainFrame::NewDocument() {
   doc_->New();
   UpdateTitle();
+  bars_->UpdateMenuStates();  // the colour commands follow the new design's lights at once
 }
 
 bool CMainFrame::OpenDocument(const std::string& path) {
   if (!doc_->Open(path)) return false;
   AddRecentFile(path);
   UpdateTitle();
+  bars_->UpdateMenuStates();
   return true;
 }
 
