@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "barsmith/ui/form_style.h"
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
 #include "common/ui/accessible.h"
@@ -45,6 +46,7 @@ FormWindow::FormWindow(wxWindow* parent, ProForm& form)
       fctrl_(wxFontInfo(8).FaceName("Arial")),
       fhdr_(wxFontInfo(10).FaceName("Arial")) {
   SetScrollRate(0, 5);
+  ApplyFormStyle(this);
   wg::SetAccessible(this, form.Name(), W(form.Name()), wg::AccRole::Panel);
   wg::SetAccessible(inner_, form.Name() + "/page", W(form.Name()), wg::AccRole::Panel);
   Bind(wxEVT_SIZE, &FormWindow::OnSize, this);
@@ -101,6 +103,7 @@ void FormWindow::CreateWindow(const WindowSpec& spec) {
       break;
     case WindowRole::SpinButton: {
       auto* s = new wxSpinButton(inner_, spec.id, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+      StackSpinButton(s);
       s->SetRange(spec.min, spec.max);
       spinBuddy_[spec.id] = spec.id - 1;
       spinRange_[spec.id] = {spec.min, spec.max};
@@ -151,10 +154,13 @@ FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
     const wxString sample = "Ag";
     switch (role) {
       case WindowRole::Choice: probe = new wxChoice(inner_, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &sample); break;
-      case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample); break;
+      case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT); break;
       case WindowRole::Edit:
       case WindowRole::ReadOnlyEdit: probe = new wxTextCtrl(inner_, wxID_ANY, sample); break;
-      case WindowRole::SpinButton: probe = new wxSpinButton(inner_, wxID_ANY); break;
+      case WindowRole::SpinButton:
+        probe = new wxSpinButton(inner_, wxID_ANY);
+        StackSpinButton(probe);
+        break;
       case WindowRole::CheckBox: probe = new wxCheckBox(inner_, wxID_ANY, sample); break;
       default: return {0, 0};
     }

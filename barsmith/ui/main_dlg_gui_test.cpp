@@ -59,7 +59,8 @@ struct Window {
 void ExpectNamed(wxWindow* w) {
   for (wxWindow* child : w->GetChildren()) {
     const wg::AccessibleInfo info = wg::GetAccessibleInfo(child);
-    EXPECT_TRUE(info.set && !info.name.empty() && !info.id.empty()) << child->GetClassInfo()->GetClassName() << " " << child->GetId();
+    EXPECT_TRUE(info.set && !info.name.empty() && !info.id.empty() && info.role != wg::AccRole::Window)
+        << child->GetClassInfo()->GetClassName() << " " << child->GetId();
     ExpectNamed(child);
   }
 }
@@ -76,6 +77,32 @@ TEST(MainDlg, StartsOnTextOptionsWithNamedControls) {
   for (int code : {ID_LAYER_DUP, ID_LAYER_REMOVE, ID_LAYER_FRONT, ID_LAYER_BOTTOM}) EXPECT_FALSE(w.Enabled(code));
   EXPECT_TRUE(w.frame->pageWindow(kPageText)->IsShown());
   ExpectNamed(w.frame);
+}
+
+// Every page at the toolkit's own control sizes: no two controls overlap and none reaches past
+// the page's right edge (the selector's "Next >>" once did).
+TEST(MainDlg, ControlsOfEveryPageLieApartInsideThePage) {
+  Window w;
+  for (int page = -1; page < kPageCount; ++page) {
+    if (page >= 0) w.frame->controller().ShowPage(page);
+    wg::testing::Pump(50);
+    FormWindow* form = page < 0 ? w.frame->selectorWindow() : w.frame->pageWindow(page);
+    const int width = form->GetClientSize().x;
+    std::vector<wxWindow*> controls;
+    for (wxWindow* inner : form->GetChildren()) {
+      for (wxWindow* c : inner->GetChildren()) controls.push_back(c);
+    }
+    ASSERT_FALSE(controls.empty());
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const wxRect a = controls[i]->GetRect();
+      const std::string what = wg::GetAccessibleInfo(controls[i]).id + " " + std::to_string(controls[i]->GetId());
+      EXPECT_GE(a.x, 0) << what;
+      EXPECT_LE(a.GetRight(), width) << what << " ends at " << a.GetRight() << " of " << width;
+      for (size_t j = i + 1; j < controls.size(); ++j) {
+        EXPECT_FALSE(a.Intersects(controls[j]->GetRect())) << what << " overlaps " << controls[j]->GetId();
+      }
+    }
+  }
 }
 
 TEST(MainDlg, MenuAndSelectorSwitchPages) {
