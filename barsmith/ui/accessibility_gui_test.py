@@ -16,64 +16,14 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import by_id, check, failures, find_app, states, wait_for  # noqa: E402
 
 ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
 ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
 FORMS = ("EditWindowSelector", "ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm")
 NAMELESS_ROLES = (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN)
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def wait_for(probe, seconds, step=0.1):
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
-
-
-def find_app(names):
-    # Programs that register later are announced by bus signals that only a running main loop
-    # delivers: handle what is pending, then read the list afresh.
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-    desktop = pyatspi.Registry.getDesktop(0)
-    desktop.clear_cache()
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name in names:
-            return app
-    return None
-
-
-def by_id(app):
-    """Every object of the application that carries an accessible id, by that id."""
-    found = {}
-    stack = [app]
-    while stack:
-        obj = stack.pop()
-        try:
-            acc_id = obj.get_accessible_id()
-            if acc_id:
-                found[acc_id] = obj
-            stack.extend(c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None)
-        except Exception:  # an object that went away while we walked
-            continue
-    return found
-
-
-def states(obj):
-    obj.clear_cache()
-    return obj.getState()
 
 
 def name_of(obj):
