@@ -130,12 +130,4 @@ BENCHMARK(BM_QuietPollOfTheLargestPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  wxEntryStart(argc, argv);
-  wxTheApp->CallOnInit();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  wxEntryCleanup();
-  return 0;
-}
+#include "bench/wx_bench_main.h"
