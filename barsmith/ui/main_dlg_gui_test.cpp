@@ -7,13 +7,16 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "barsmith/app/menu_commands.h"
 #include "barsmith/movie/project_file.h"
+#include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
 #include "common/testing/files.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
+#include "common/ui/gui_test_events.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
@@ -160,6 +163,65 @@ TEST(MainDlg, LayerCommandsReachTheSavedFile) {
   w.frame->RunCommand(ID_FILE_EXIT);
   EXPECT_EQ(w.dialogs->asked.back(), kMsgDiscard);
   EXPECT_TRUE(w.frame->IsShown());
+}
+
+// On screen: a header shows its gradient picture, a page taller than its window scrolls in
+// 5 pixel steps down to its last control, and a slider dragged with the real pointer stores
+// its end value into the saved file.
+TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
+  Window w;
+  w.frame->SetSize(1000, 560);
+  w.frame->controller().ShowPage(kPageText);
+  wg::testing::Pump(300);
+
+  auto* header = static_cast<GradHdr*>(w.frame->selectorWindow()->ControlByKey("ttl"));
+  const wxImage shown = wg::testing::GrabClient(header);
+  EXPECT_TRUE(wg::testing::SameImage(shown, header->Picture().ConvertToImage()));
+  const int last = shown.GetWidth() - 2, mid = shown.GetHeight() / 2;
+  EXPECT_NE(wxColour(shown.GetRed(1, mid), shown.GetGreen(1, mid), shown.GetBlue(1, mid)),
+            wxColour(shown.GetRed(last, mid), shown.GetGreen(last, mid), shown.GetBlue(last, mid)));
+
+  FormWindow* page = w.frame->pageWindow(kPageText);
+  int ppuX = 0, ppuY = 0;
+  page->GetScrollPixelsPerUnit(&ppuX, &ppuY);
+  EXPECT_EQ(ppuY, 5);
+  ASSERT_GT(page->form().Height(), page->GetClientSize().y);
+  auto* slider = static_cast<Slider2*>(page->ControlByKey("iclr"));
+  const int top = slider->GetScreenPosition().y;
+  page->Scroll(0, 4);
+  wg::testing::Pump(50);
+  EXPECT_EQ(slider->GetScreenPosition().y, top - 20);
+  page->Scroll(0, 10000);
+  wg::testing::Pump(50);
+  const wxWindow* lastControl = page->Control(page->form().Windows().back().id);
+  EXPECT_LE(lastControl->GetScreenRect().GetBottom(), page->GetScreenRect().GetBottom());
+
+  // The slider into view, then dragged past its right end by the pointer.
+  page->Scroll(0, 0);
+  page->Scroll(0, std::max(0, slider->GetPosition().y - 20) / 5);
+  wg::testing::Pump(100);
+  const wxRect r = slider->GetScreenRect();
+  ASSERT_LE(r.GetBottom(), page->GetScreenRect().GetBottom());
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(r.x + 6, r.y + r.height - 6);
+  wg::testing::Pump(50);
+  pointer.MouseDown();
+  wg::testing::Pump(50);
+  for (int x = r.x + 10; x <= r.GetRight() + 30; x += 10) {
+    pointer.MouseMove(x, r.y + r.height - 6);
+    wg::testing::Pump(20);
+  }
+  pointer.MouseUp();
+  wg::testing::Pump(100);
+  EXPECT_EQ(slider->Value(), 100);
+  EXPECT_EQ(slider->CaptionText(), "Intensity: 100%");
+  w.frame->controller().Tick();
+  w.dialogs->savePath = w.tmp / "dragged";
+  w.frame->RunCommand(ID_FILE_SAVEAS);
+  const std::string bytes = wg::testing::ReadFile(w.tmp / "dragged.sbp");
+  Project read;
+  ASSERT_TRUE(ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok);
+  EXPECT_EQ(read.text.iclr, 100);
 }
 
 TEST(Slider2, KeysAndDigitsSetValuesAndDisabledDrawsGrey) {
