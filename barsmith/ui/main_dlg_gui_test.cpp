@@ -57,6 +57,13 @@ struct Window {
   }
   bool Checked(int code) { return frame->GetMenuBar()->IsChecked(ToolkitId(code)); }
   bool Enabled(int code) { return frame->GetMenuBar()->IsEnabled(ToolkitId(code)); }
+  // Save As under `name` in the scratch folder, and the saved file read back.
+  bool SaveAs(const std::string& name, Project& read) {
+    dialogs->savePath = tmp / name;
+    frame->RunCommand(ID_FILE_SAVEAS);
+    const std::string bytes = wg::testing::ReadFile(tmp / (name + ".sbp"));
+    return ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok;
+  }
 };
 
 void ExpectNamed(wxWindow* w) {
@@ -146,11 +153,8 @@ TEST(MainDlg, LayerCommandsReachTheSavedFile) {
   w.frame->RunCommand(ID_LAYER_BOTTOM);
   w.frame->RunCommand(ID_LAYER_REMOVE);
   w.frame->RunCommand(ID_LAYER_FRONT);
-  w.dialogs->savePath = w.tmp / "layers";
-  w.frame->RunCommand(ID_FILE_SAVEAS);
-  const std::string bytes = wg::testing::ReadFile(w.tmp / "layers.sbp");
   Project read;
-  ASSERT_TRUE(ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok);
+  ASSERT_TRUE(w.SaveAs("layers", read));
   ASSERT_EQ(read.buttonLayers.lnum, 2);
   // [LID0 LID1 LID2] -> LID2 down -> [LID0 LID2 LID1] -> LID2 removed, the first current ->
   // [LID0 LID1] -> LID0 to the front -> [LID1 LID0].
@@ -216,11 +220,8 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   EXPECT_EQ(slider->Value(), 100);
   EXPECT_EQ(slider->CaptionText(), "Intensity: 100%");
   w.frame->controller().Tick();
-  w.dialogs->savePath = w.tmp / "dragged";
-  w.frame->RunCommand(ID_FILE_SAVEAS);
-  const std::string bytes = wg::testing::ReadFile(w.tmp / "dragged.sbp");
   Project read;
-  ASSERT_TRUE(ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok);
+  ASSERT_TRUE(w.SaveAs("dragged", read));
   EXPECT_EQ(read.text.iclr, 100);
 }
 
