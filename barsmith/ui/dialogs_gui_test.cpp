@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "barsmith/movie/project_file.h"
 #include "barsmith/movie/st_base.h"
 #include "barsmith/ui/export_dlg.h"
+#include "barsmith/ui/install_flash.h"
+#include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/tmp_dlg.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
@@ -91,6 +95,28 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   EXPECT_EQ(dialog.save()->GetLabel(), "Close Window...");
   EXPECT_FALSE(dialog.sizeEdit(0)->IsEnabled());
   ASSERT_NE(dialog.summary(), nullptr);
+}
+
+TEST(InstallFlash, ACutShortPlayerFileShowsTheDownloadPageIntactNever) {
+  wg::testing::TempDir tmp{"bs_install"};
+  std::filesystem::copy(std::string(std::getenv("WG_SOURCE_DIR")) + "/data/lib", tmp / "data");
+  StBase::SetFolders(tmp / "data/", tmp / "docs/");
+  const std::string bundled = PlayerFolder();
+  std::filesystem::copy(bundled, tmp / "player", std::filesystem::copy_options::recursive);
+  setenv("WG_PLAYER_DIR", (tmp / "player").c_str(), 1);
+  EXPECT_FALSE(InstallFlash::RunIfNeeded(nullptr, ProbePlayer()));
+  const std::string host = tmp / "player/host.html";
+  std::filesystem::resize_file(host, std::filesystem::file_size(host) / 2);
+  const PlayerCheck check = ProbePlayer();
+  setenv("WG_PLAYER_DIR", bundled.c_str(), 1);
+  EXPECT_EQ(check.created, 1);
+  EXPECT_EQ(check.major, 0);
+  InstallFlash dialog(nullptr, check);
+  EXPECT_EQ(dialog.GetTitle(), "Download Abobe Flash Player");
+  EXPECT_EQ(wg::GetAccessibleInfo(dialog.FindWindow(1118)).name, "Download Now !");
+  std::ifstream in(tmp / "data/fupage.html");
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(page.find("q=FLASH-RES1VN0IE\""), std::string::npos) << page;
 }
 
 }  // namespace
