@@ -73,7 +73,8 @@ void ProForm::Create(FormPort& port) {
   mhdr_ = DluY(12);
   mcheck_ = DluX(12);
   mrow_ = DluY(12);
-  for (WindowRole role : {WindowRole::Choice, WindowRole::Edit, WindowRole::Button, WindowRole::SpinButton}) {
+  // Rows grow to the toolkit's list, edit and button heights; the up-down buttons take the row's.
+  for (WindowRole role : {WindowRole::Choice, WindowRole::Edit, WindowRole::Button}) {
     mrow_ = std::max(mrow_, port.MinSize(role, "Ag").h);
   }
   cury_ = -mgap_;

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 
-#include "barsmith/ui/form_style.h"
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
+#include "barsmith/ui/up_down.h"
 #include "common/ui/accessible.h"
 
 namespace barsmith {
@@ -46,7 +46,6 @@ FormWindow::FormWindow(wxWindow* parent, ProForm& form)
       fctrl_(wxFontInfo(8).FaceName("Arial")),
       fhdr_(wxFontInfo(10).FaceName("Arial")) {
   SetScrollRate(0, 5);
-  ApplyFormStyle(this);
   wg::SetAccessible(this, form.Name(), W(form.Name()), wg::AccRole::Panel);
   wg::SetAccessible(inner_, form.Name() + "/page", W(form.Name()), wg::AccRole::Panel);
   Bind(wxEVT_SIZE, &FormWindow::OnSize, this);
@@ -102,9 +101,7 @@ void FormWindow::CreateWindow(const WindowSpec& spec) {
       name = lastLabel_;
       break;
     case WindowRole::SpinButton: {
-      auto* s = new wxSpinButton(inner_, spec.id, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-      StackSpinButton(s);
-      s->SetRange(spec.min, spec.max);
+      auto* s = new UpDown(inner_, spec.id, pos, size);
       spinBuddy_[spec.id] = spec.id - 1;
       spinRange_[spec.id] = {spec.min, spec.max};
       name = lastLabel_;
@@ -157,10 +154,6 @@ FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
       case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT); break;
       case WindowRole::Edit:
       case WindowRole::ReadOnlyEdit: probe = new wxTextCtrl(inner_, wxID_ANY, sample); break;
-      case WindowRole::SpinButton:
-        probe = new wxSpinButton(inner_, wxID_ANY);
-        StackSpinButton(probe);
-        break;
       case WindowRole::CheckBox: probe = new wxCheckBox(inner_, wxID_ANY, sample); break;
       default: return {0, 0};
     }

@@ -13,6 +13,7 @@
 #include "barsmith/movie/project_file.h"
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
+#include "barsmith/ui/up_down.h"
 #include "common/testing/files.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
@@ -223,6 +224,32 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   Project read;
   ASSERT_TRUE(w.SaveAs("dragged", read));
   EXPECT_EQ(read.text.iclr, 100);
+}
+
+// The up-down buttons beside a number edit: a pointer click on the upper half and the Down
+// key step the edit's number; the poll stores it.
+TEST(MainDlg, UpDownStepsItsEdit) {
+  Window w;
+  w.frame->controller().ShowPage(kPageShape);
+  wg::testing::Pump(200);
+  FormWindow* page = w.frame->pageWindow(kPageShape);
+  const ControlDescriptor* iw = page->form().FindControl("iw");
+  auto* updown = static_cast<UpDown*>(page->Control(iw->extraid));
+  const int before = ParseDlgInt(page->Text(iw->id));
+  const wxRect r = updown->GetScreenRect();
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(r.x + r.width / 2, r.y + r.height / 4);
+  wg::testing::Pump(50);
+  pointer.MouseClick();
+  wg::testing::Pump(100);
+  EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before + 1);
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = WXK_DOWN;
+  updown->ProcessWindowEvent(down);
+  updown->ProcessWindowEvent(down);
+  EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before - 1);
+  w.frame->controller().Tick();
+  EXPECT_EQ(w.frame->controller().project().button.iw, before - 1);
 }
 
 TEST(Slider2, KeysAndDigitsSetValuesAndDisabledDrawsGrey) {
