@@ -68,12 +68,4 @@ BENCHMARK(BM_ShowAndPaintHiddenWindow)->Unit(benchmark::kMillisecond)->Iteration
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  wxApp::SetInstance(new wxApp);
-  wxEntryStart(argc, argv);
-  wxTheApp->CallOnInit();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  wxEntryCleanup();
-  return 0;
-}
+#include "bench/wx_bench_main.h"

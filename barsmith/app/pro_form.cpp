@@ -73,7 +73,8 @@ void ProForm::Create(FormPort& port) {
   mhdr_ = DluY(12);
   mcheck_ = DluX(12);
   mrow_ = DluY(12);
-  for (WindowRole role : {WindowRole::Choice, WindowRole::Edit, WindowRole::Button, WindowRole::SpinButton}) {
+  // Rows grow to the toolkit's list, edit and button heights; the up-down buttons take the row's.
+  for (WindowRole role : {WindowRole::Choice, WindowRole::Edit, WindowRole::Button}) {
     mrow_ = std::max(mrow_, port.MinSize(role, "Ag").h);
   }
   cury_ = -mgap_;
@@ -218,7 +219,9 @@ void ProForm::Declare(const FormRow& row) {
       d.labelid = AddLabel(row.label, 1, nullptr);
       spec.role = row.kind == RowKind::NumberField ? WindowRole::ReadOnlyEdit : WindowRole::Edit;
       spec.text.clear();
-      const int w = row.width > 0 ? DluX(row.width) : std::max(10, DluX(-row.width) - (curx_ - labelLeft));
+      int w = row.width > 0 ? DluX(row.width) : std::max(10, DluX(-row.width) - (curx_ - labelLeft));
+      // The up-down buttons sit at the edit's right end, inside its width.
+      if (row.kind == RowKind::NumberEdit) w = std::max(10, w - widthFor(WindowRole::SpinButton, DluX(10), ""));
       spec.rect = {curx_, cury_, widthFor(spec.role, w, "0"), rowh_};
       break;
     }

@@ -131,10 +131,13 @@ TEST(ProForm, LayoutKeepsRowsIdsAndLabels) {
   const FormRect header = a.port.windows.begin()->second.spec.rect;
   EXPECT_EQ(header.y, 0);
   const ControlDescriptor* size = a.form.FindControl("size");
-  // Width -65 covers label and edit: the edit is 98 px less the label's advance.
+  // Width -65 covers label and edit: the edit with its up-down buttons at its right end is
+  // 98 px less the label's advance.
   const FormRect label = a.port.windows[size->labelid].spec.rect;
   const FormRect edit = a.port.windows[size->id].spec.rect;
-  EXPECT_EQ(edit.w, DluX(65) - (edit.x - label.x));
+  const FormRect spin = a.port.windows[size->extraid].spec.rect;
+  EXPECT_EQ(spin.x, edit.Right());
+  EXPECT_EQ(spin.Right() - edit.x, DluX(65) - (edit.x - label.x));
   // A label in a three-row row stands in its last line; the multi-line edit's label on top.
   const FormRect styleLabel = a.port.windows[a.form.FindControl("style")->labelid].spec.rect;
   EXPECT_GE(styleLabel.y, edit.y + 2 * a.form.mrow());

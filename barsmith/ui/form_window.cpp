@@ -12,6 +12,7 @@
 
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
+#include "barsmith/ui/up_down.h"
 #include "common/ui/accessible.h"
 
 namespace barsmith {
@@ -100,8 +101,7 @@ void FormWindow::CreateWindow(const WindowSpec& spec) {
       name = lastLabel_;
       break;
     case WindowRole::SpinButton: {
-      auto* s = new wxSpinButton(inner_, spec.id, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-      s->SetRange(spec.min, spec.max);
+      auto* s = new UpDown(inner_, spec.id, pos, size);
       spinBuddy_[spec.id] = spec.id - 1;
       spinRange_[spec.id] = {spec.min, spec.max};
       name = lastLabel_;
@@ -151,10 +151,9 @@ FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
     const wxString sample = "Ag";
     switch (role) {
       case WindowRole::Choice: probe = new wxChoice(inner_, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &sample); break;
-      case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample); break;
+      case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT); break;
       case WindowRole::Edit:
       case WindowRole::ReadOnlyEdit: probe = new wxTextCtrl(inner_, wxID_ANY, sample); break;
-      case WindowRole::SpinButton: probe = new wxSpinButton(inner_, wxID_ANY); break;
       case WindowRole::CheckBox: probe = new wxCheckBox(inner_, wxID_ANY, sample); break;
       default: return {0, 0};
     }

@@ -90,11 +90,16 @@ void MainDlg::BuildMenu() {
         menu->AppendSeparator();
         continue;
       }
-      menu->Append(ToolkitId(c.code), c.text, wxString(), c.page >= 0 ? wxITEM_CHECK : wxITEM_NORMAL);
+      wxMenuItem* item = menu->Append(ToolkitId(c.code), c.text, wxString(), c.page >= 0 ? wxITEM_CHECK : wxITEM_NORMAL);
+      wg::SetAccessibleMenuItem(item, "MainMenu/" + std::to_string(c.code), wxStripMenuCodes(c.text));
     }
     bar->Append(menu, MenuTitle(name));
   }
   SetMenuBar(bar);
+  for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+    const wxString title = wxStripMenuCodes(bar->GetMenuLabel(i));
+    wg::SetAccessibleMenu(bar->GetMenu(i), "MainMenu/" + title.utf8_string(), title);
+  }
 }
 
 void MainDlg::RunCommand(int code) {

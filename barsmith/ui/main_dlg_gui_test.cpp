@@ -7,14 +7,18 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "barsmith/app/menu_commands.h"
 #include "barsmith/movie/project_file.h"
 #include "barsmith/ui/named_controls_for_tests.h"
+#include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
+#include "barsmith/ui/up_down.h"
 #include "common/testing/files.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
+#include "common/ui/gui_test_events.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
@@ -55,6 +59,13 @@ struct Window {
   }
   bool Checked(int code) { return frame->GetMenuBar()->IsChecked(ToolkitId(code)); }
   bool Enabled(int code) { return frame->GetMenuBar()->IsEnabled(ToolkitId(code)); }
+  // Save As under `name` in the scratch folder, and the saved file read back.
+  bool SaveAs(const std::string& name, Project& read) {
+    dialogs->savePath = tmp / name;
+    frame->RunCommand(ID_FILE_SAVEAS);
+    const std::string bytes = wg::testing::ReadFile(tmp / (name + ".sbp"));
+    return ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok;
+  }
 };
 
 TEST(MainDlg, StartsOnTextOptionsWithNamedControls) {
@@ -69,6 +80,32 @@ TEST(MainDlg, StartsOnTextOptionsWithNamedControls) {
   for (int code : {ID_LAYER_DUP, ID_LAYER_REMOVE, ID_LAYER_FRONT, ID_LAYER_BOTTOM}) EXPECT_FALSE(w.Enabled(code));
   EXPECT_TRUE(w.frame->pageWindow(kPageText)->IsShown());
   ExpectNamed(w.frame);
+}
+
+// Every page at the toolkit's own control sizes: no two controls overlap and none reaches past
+// the page's right edge (the selector's "Next >>" once did).
+TEST(MainDlg, ControlsOfEveryPageLieApartInsideThePage) {
+  Window w;
+  for (int page = -1; page < kPageCount; ++page) {
+    if (page >= 0) w.frame->controller().ShowPage(page);
+    wg::testing::Pump(50);
+    FormWindow* form = page < 0 ? w.frame->selectorWindow() : w.frame->pageWindow(page);
+    const int width = form->GetClientSize().x;
+    std::vector<wxWindow*> controls;
+    for (wxWindow* inner : form->GetChildren()) {
+      for (wxWindow* c : inner->GetChildren()) controls.push_back(c);
+    }
+    ASSERT_FALSE(controls.empty());
+    for (size_t i = 0; i < controls.size(); ++i) {
+      const wxRect a = controls[i]->GetRect();
+      const std::string what = wg::GetAccessibleInfo(controls[i]).id + " " + std::to_string(controls[i]->GetId());
+      EXPECT_GE(a.x, 0) << what;
+      EXPECT_LE(a.GetRight(), width) << what << " ends at " << a.GetRight() << " of " << width;
+      for (size_t j = i + 1; j < controls.size(); ++j) {
+        EXPECT_FALSE(a.Intersects(controls[j]->GetRect())) << what << " overlaps " << controls[j]->GetId();
+      }
+    }
+  }
 }
 
 TEST(MainDlg, MenuAndSelectorSwitchPages) {
@@ -109,11 +146,8 @@ TEST(MainDlg, LayerCommandsReachTheSavedFile) {
   w.frame->RunCommand(ID_LAYER_BOTTOM);
   w.frame->RunCommand(ID_LAYER_REMOVE);
   w.frame->RunCommand(ID_LAYER_FRONT);
-  w.dialogs->savePath = w.tmp / "layers";
-  w.frame->RunCommand(ID_FILE_SAVEAS);
-  const std::string bytes = wg::testing::ReadFile(w.tmp / "layers.sbp");
   Project read;
-  ASSERT_TRUE(ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok);
+  ASSERT_TRUE(w.SaveAs("layers", read));
   ASSERT_EQ(read.buttonLayers.lnum, 2);
   // [LID0 LID1 LID2] -> LID2 down -> [LID0 LID2 LID1] -> LID2 removed, the first current ->
   // [LID0 LID1] -> LID0 to the front -> [LID1 LID0].
@@ -126,6 +160,88 @@ TEST(MainDlg, LayerCommandsReachTheSavedFile) {
   w.frame->RunCommand(ID_FILE_EXIT);
   EXPECT_EQ(w.dialogs->asked.back(), kMsgDiscard);
   EXPECT_TRUE(w.frame->IsShown());
+}
+
+// On screen: a header shows its gradient picture, a page taller than its window scrolls in
+// 5 pixel steps down to its last control, and a slider dragged with the real pointer stores
+// its end value into the saved file.
+TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
+  Window w;
+  w.frame->SetSize(1000, 560);
+  w.frame->controller().ShowPage(kPageText);
+  wg::testing::Pump(300);
+
+  auto* header = static_cast<GradHdr*>(w.frame->selectorWindow()->ControlByKey("ttl"));
+  const wxImage shown = wg::testing::GrabClient(header);
+  EXPECT_TRUE(wg::testing::SameImage(shown, header->Picture().ConvertToImage()));
+  const int last = shown.GetWidth() - 2, mid = shown.GetHeight() / 2;
+  EXPECT_NE(wxColour(shown.GetRed(1, mid), shown.GetGreen(1, mid), shown.GetBlue(1, mid)),
+            wxColour(shown.GetRed(last, mid), shown.GetGreen(last, mid), shown.GetBlue(last, mid)));
+
+  FormWindow* page = w.frame->pageWindow(kPageText);
+  int ppuX = 0, ppuY = 0;
+  page->GetScrollPixelsPerUnit(&ppuX, &ppuY);
+  EXPECT_EQ(ppuY, 5);
+  ASSERT_GT(page->form().Height(), page->GetClientSize().y);
+  auto* slider = static_cast<Slider2*>(page->ControlByKey("iclr"));
+  const int top = slider->GetScreenPosition().y;
+  page->Scroll(0, 4);
+  wg::testing::Pump(50);
+  EXPECT_EQ(slider->GetScreenPosition().y, top - 20);
+  page->Scroll(0, 10000);
+  wg::testing::Pump(50);
+  const wxWindow* lastControl = page->Control(page->form().Windows().back().id);
+  EXPECT_LE(lastControl->GetScreenRect().GetBottom(), page->GetScreenRect().GetBottom());
+
+  // The slider into view, then dragged past its right end by the pointer.
+  page->Scroll(0, 0);
+  page->Scroll(0, std::max(0, slider->GetPosition().y - 20) / 5);
+  wg::testing::Pump(100);
+  const wxRect r = slider->GetScreenRect();
+  ASSERT_LE(r.GetBottom(), page->GetScreenRect().GetBottom());
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(r.x + 6, r.y + r.height - 6);
+  wg::testing::Pump(50);
+  pointer.MouseDown();
+  wg::testing::Pump(50);
+  for (int x = r.x + 10; x <= r.GetRight() + 30; x += 10) {
+    pointer.MouseMove(x, r.y + r.height - 6);
+    wg::testing::Pump(20);
+  }
+  pointer.MouseUp();
+  wg::testing::Pump(100);
+  EXPECT_EQ(slider->Value(), 100);
+  EXPECT_EQ(slider->CaptionText(), "Intensity: 100%");
+  w.frame->controller().Tick();
+  Project read;
+  ASSERT_TRUE(w.SaveAs("dragged", read));
+  EXPECT_EQ(read.text.iclr, 100);
+}
+
+// The up-down buttons beside a number edit: a pointer click on the upper half and the Down
+// key step the edit's number; the poll stores it.
+TEST(MainDlg, UpDownStepsItsEdit) {
+  Window w;
+  w.frame->controller().ShowPage(kPageShape);
+  wg::testing::Pump(200);
+  FormWindow* page = w.frame->pageWindow(kPageShape);
+  const ControlDescriptor* iw = page->form().FindControl("iw");
+  auto* updown = static_cast<UpDown*>(page->Control(iw->extraid));
+  const int before = ParseDlgInt(page->Text(iw->id));
+  const wxRect r = updown->GetScreenRect();
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(r.x + r.width / 2, r.y + r.height / 4);
+  wg::testing::Pump(50);
+  pointer.MouseClick();
+  wg::testing::Pump(100);
+  EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before + 1);
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = WXK_DOWN;
+  updown->ProcessWindowEvent(down);
+  updown->ProcessWindowEvent(down);
+  EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before - 1);
+  w.frame->controller().Tick();
+  EXPECT_EQ(w.frame->controller().project().button.iw, before - 1);
 }
 
 TEST(Slider2, KeysAndDigitsSetValuesAndDisabledDrawsGrey) {

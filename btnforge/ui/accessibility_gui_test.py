@@ -15,62 +15,12 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import by_id, check, failures, find_app, states, wait_for  # noqa: E402
 
 TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
            32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def wait_for(probe, seconds, step=0.1):
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
-        time.sleep(step)
-
-
-def find_app(name):
-    # The library learns of programs that register later through bus signals, which only a
-    # running main loop delivers: let it handle what is pending, then read the list afresh.
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-    desktop = pyatspi.Registry.getDesktop(0)
-    desktop.clear_cache()
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
-
-
-def by_id(app):
-    """Every object of the application that carries an accessible id, by that id."""
-    found = {}
-    stack = [app]
-    while stack:
-        obj = stack.pop()
-        try:
-            acc_id = obj.get_accessible_id()
-            if acc_id:
-                found[acc_id] = obj
-            stack.extend(c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None)
-        except Exception:  # an object that went away while we walked
-            continue
-    return found
-
-
-def states(obj):
-    obj.clear_cache()  # the states as they are now, not as last read
-    return obj.getState()
 
 
 def main():

@@ -1,0 +1,62 @@
+"""Helpers of the outside accessibility tests: checks collected as failures, waiting for a
+condition, finding a program on the accessibility bus and its objects by accessible id."""
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def wait_for(probe, seconds, step=0.1):
+    end = time.monotonic() + seconds
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(step)
+
+
+def find_app(names):
+    """The application named one of `names` (a name or a tuple of names), or None."""
+    if isinstance(names, str):
+        names = (names,)
+    # The library learns of programs that register later through bus signals, which only a
+    # running main loop delivers: let it handle what is pending, then read the list afresh.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name in names:
+            return app
+    return None
+
+
+def by_id(app):
+    """Every object of the application that carries an accessible id, by that id."""
+    found = {}
+    stack = [app]
+    while stack:
+        obj = stack.pop()
+        try:
+            acc_id = obj.get_accessible_id()
+            if acc_id:
+                found[acc_id] = obj
+            stack.extend(c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None)
+        except Exception:  # an object that went away while we walked
+            continue
+    return found
+
+
+def states(obj):
+    obj.clear_cache()  # the states as they are now, not as last read
+    return obj.getState()
