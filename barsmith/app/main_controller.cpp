@@ -1,5 +1,7 @@
 #include "barsmith/app/main_controller.h"
 
+#include "barsmith/app/preview_log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -135,6 +137,7 @@ bool MainController::Tick() {
   if (form && bound && form->Poll()) changed = true;
   if (changed) {
     ++changes_;
+    NoteCountedChange();
     UpdatePreview();
   }
   inTick_ = false;

@@ -1,13 +1,20 @@
 // The template library and the export dialog under Xvfb, driven by their controls' ids.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/webview.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "barsmith/movie/project_file.h"
 #include "barsmith/movie/st_base.h"
+#include "barsmith/ui/error_dlg.h"
 #include "barsmith/ui/export_dlg.h"
+#include "barsmith/ui/install_flash.h"
+#include "barsmith/ui/named_controls_for_tests.h"
+#include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/tmp_dlg.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
@@ -39,17 +46,37 @@ TEST(TmpDlg, StartsOnTheLastTemplateAndAppliesTheHueShiftWithThe239Wrap) {
       EXPECT_EQ(dialog.list()->GetCount(), 2u);
       EXPECT_FALSE(dialog.part(0)->IsEnabled());
       EXPECT_EQ(wg::GetAccessibleInfo(dialog.FindWindow(1059)).name, "Cusomize Template,,,");
+      ExpectNamed(&dialog, "TmpDlg");
+      EXPECT_EQ(wg::GetAccessibleInfo(dialog.preview()->player()->View()).name, "Template Preview");
+      // Another choice starts from unshifted colours.
+      dialog.slider(1)->SetPos(40);
+      wg::testing::Pump(150);
+      dialog.list()->SetSelection(0);
+      wxCommandEvent choice(wxEVT_LISTBOX, dialog.list()->GetId());
+      choice.SetEventObject(dialog.list());
+      choice.SetInt(0);
+      dialog.list()->GetEventHandler()->ProcessEvent(choice);
+      EXPECT_EQ(dialog.title(), "Aqua Glass");
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(dialog.slider(i)->Value(), 0) << i;
+      dialog.list()->SetSelection(1);
+      choice.SetInt(1);
+      dialog.list()->GetEventHandler()->ProcessEvent(choice);
+      EXPECT_EQ(dialog.title(), "Mint Flat");
       dialog.slider(0)->SetPos(50);
       wg::testing::Pump(150);  // the 30 ms timer takes the new shift
-      if (apply)
+      if (apply) {
         Press(dialog.FindWindow(1059));
-      else
-        dialog.EndModal(wxID_CANCEL);
+      } else {
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&dialog);
+        dialog.GetEventHandler()->ProcessEvent(escape);
+      }
     });
     const int result = dialog.Run(project, true);
     if (!apply) {
       EXPECT_EQ(result, wxID_CANCEL);
-      EXPECT_EQ(project.button.fclr1.h, before.button.fclr1.h);
+      EXPECT_TRUE(project == before) << "Escape changes nothing";
       continue;
     }
     ASSERT_EQ(result, wxID_OK);
@@ -58,6 +85,12 @@ TEST(TmpDlg, StartsOnTheLastTemplateAndAppliesTheHueShiftWithThe239Wrap) {
     EXPECT_FLOAT_EQ(project.button.fclr1.h, expected);
     EXPECT_EQ(project.captions, original.captions);
     EXPECT_GT(project.barLayers.lnum, 0);
+    // Saved and read back, the shift stays.
+    int changes = 1;
+    ASSERT_TRUE(WriteProject(project, tmp / "custom.sbp", "custom", changes).ok);
+    Project saved;
+    ASSERT_TRUE(ReadProject(tmp / "custom.sbp", saved, changes).ok);
+    EXPECT_FLOAT_EQ(saved.button.fclr1.h, expected);
   }
 }
 
@@ -73,6 +106,8 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   project.nbsy = 40;
   ExportDlg dialog(nullptr, tmp.str() + "/", 8 << 16, project, "mint");
   dialog.Show();
+  ExpectNamed(&dialog, "ExportDlg");
+  EXPECT_EQ(wg::GetAccessibleInfo(dialog.preview()->player()->View()).name, "Export Preview");
   EXPECT_EQ(dialog.sizeEdit(0)->GetValue(), "480");
   EXPECT_EQ(dialog.sizeEdit(1)->GetValue(), "40");
   EXPECT_EQ(dialog.folder()->GetValue().utf8_string(), StBase::GetDocFolder("mint"));
@@ -84,6 +119,21 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
     dialog.sizeEdit(0)->SetValue(c.text);
     EXPECT_EQ(dialog.PreviewSize().x, c.shown) << c.text;
   }
+  // A folder that cannot be made: its check's report goes to the log, the dialog stays as it
+  // was.
+  InstallFailureReport();
+  std::ofstream(tmp / "plain") << "a file";
+  setenv("WG_MESSAGE_LOG", (tmp / "messages.txt").c_str(), 1);
+  dialog.folder()->ChangeValue(wxString::FromUTF8(tmp / "plain/web"));
+  Press(dialog.save());
+  unsetenv("WG_MESSAGE_LOG");
+  EXPECT_FALSE(dialog.exported());
+  std::ifstream log(tmp / "messages.txt");
+  const std::string logged{std::istreambuf_iterator<char>(log), {}};
+  EXPECT_NE(logged.find("Please email this error message"), std::string::npos) << logged;
+  EXPECT_EQ(dialog.save()->GetLabel(), "Save NavBar Files...");
+  EXPECT_TRUE(dialog.sizeEdit(0)->IsEnabled());
+  EXPECT_TRUE(dialog.preview()->IsShown());
   dialog.folder()->ChangeValue(wxString::FromUTF8(tmp / "web"));
   Press(dialog.save());
   ASSERT_TRUE(dialog.exported());
@@ -91,6 +141,34 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   EXPECT_EQ(dialog.save()->GetLabel(), "Close Window...");
   EXPECT_FALSE(dialog.sizeEdit(0)->IsEnabled());
   ASSERT_NE(dialog.summary(), nullptr);
+  ExpectNamed(&dialog, "ExportDlg");
+  // The second press closes the dialog.
+  dialog.Hide();
+  dialog.CallAfter([&] { Press(dialog.save()); });
+  EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+}
+
+TEST(InstallFlash, ACutShortPlayerFileShowsTheDownloadPageIntactNever) {
+  wg::testing::TempDir tmp{"bs_install"};
+  std::filesystem::copy(std::string(std::getenv("WG_SOURCE_DIR")) + "/data/lib", tmp / "data");
+  StBase::SetFolders(tmp / "data/", tmp / "docs/");
+  const std::string bundled = PlayerFolder();
+  std::filesystem::copy(bundled, tmp / "player", std::filesystem::copy_options::recursive);
+  setenv("WG_PLAYER_DIR", (tmp / "player").c_str(), 1);
+  EXPECT_FALSE(InstallFlash::RunIfNeeded(nullptr, ProbePlayer()));
+  const std::string host = tmp / "player/host.html";
+  std::filesystem::resize_file(host, std::filesystem::file_size(host) / 2);
+  const PlayerCheck check = ProbePlayer();
+  setenv("WG_PLAYER_DIR", bundled.c_str(), 1);
+  EXPECT_EQ(check.created, 1);
+  EXPECT_EQ(check.major, 0);
+  InstallFlash dialog(nullptr, check);
+  EXPECT_EQ(dialog.GetTitle(), "Download Abobe Flash Player");
+  EXPECT_EQ(wg::GetAccessibleInfo(dialog.FindWindow(1118)).name, "Download Now !");
+  ExpectNamed(&dialog, "InstallFlash");
+  std::ifstream in(tmp / "data/fupage.html");
+  const std::string page{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(page.find("q=FLASH-RES1VN0IE\""), std::string::npos) << page;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "barsmith/movie/st_base.h"
 #include "barsmith/movie/web_export.h"
 #include "barsmith/ui/previews/link_page.h"
+#include "barsmith/ui/escape_closes.h"
 #include "common/ui/accessible.h"
 #include "common/ui/message_box.h"
 #include "common/web_browser.h"
@@ -81,6 +82,7 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
   browse_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
   save_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunExport(); });
   SetEscapeId(wxID_CANCEL);
+  CloseOnEscape(*this);
 
   width_->ChangeValue(wxString::Format("%d", project_.nbsx));
   height_->ChangeValue(wxString::Format("%d", project_.nbsy));
@@ -112,9 +114,10 @@ void ExportDlg::RunExport() {
   const wxSize size = PreviewSize();
   const ExportResult result =
       ExportNavbar(project_, folder_->GetValue().utf8_string(), exportName_, size.x, size.y);
-  if (!result.message.empty()) {
-    // Stopped early: the user reads why and may pick another folder.
-    wg::ShowMessage(W(result.message), wxOK, this);
+  if (!result.message.empty()) wg::ShowMessage(W(result.message), wxOK, this);
+  if (!result.message.empty() || result.summary.empty()) {
+    // Stopped early (a folder that cannot be made was reported by its check): there is no
+    // summary to show, and the user may pick another folder.
     return;
   }
   const wxRect place = preview_->GetRect();

@@ -9,6 +9,7 @@
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/app/pro_form.h"
 #include "barsmith/ui/previews/link_page.h"
+#include "barsmith/ui/escape_closes.h"
 #include "common/ui/accessible.h"
 #include "common/web_browser.h"
 
@@ -36,6 +37,7 @@ InstallFlash::InstallFlash(wxWindow* parent, const PlayerCheck& check)
   sizer->Add(download, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, DluX(7));
   SetSizerAndFit(sizer);
   SetEscapeId(wxID_CANCEL);
+  CloseOnEscape(*this);
 }
 
 bool InstallFlash::RunIfNeeded(wxWindow* parent, const PlayerCheck& check) {

@@ -10,6 +10,7 @@
 
 #include "barsmith/app/menu_commands.h"
 #include "barsmith/movie/project_file.h"
+#include "barsmith/ui/named_controls_for_tests.h"
 #include "barsmith/ui/slider2.h"
 #include "common/testing/files.h"
 #include "common/testing/temp_dir.h"
@@ -55,14 +56,6 @@ struct Window {
   bool Checked(int code) { return frame->GetMenuBar()->IsChecked(ToolkitId(code)); }
   bool Enabled(int code) { return frame->GetMenuBar()->IsEnabled(ToolkitId(code)); }
 };
-
-void ExpectNamed(wxWindow* w) {
-  for (wxWindow* child : w->GetChildren()) {
-    const wg::AccessibleInfo info = wg::GetAccessibleInfo(child);
-    EXPECT_TRUE(info.set && !info.name.empty() && !info.id.empty()) << child->GetClassInfo()->GetClassName() << " " << child->GetId();
-    ExpectNamed(child);
-  }
-}
 
 TEST(MainDlg, StartsOnTextOptionsWithNamedControls) {
   Window w;

@@ -5,6 +5,7 @@
 #include <wx/webview.h>
 
 #include "barsmith/app/preview_layout.h"
+#include "barsmith/app/preview_log.h"
 #include "barsmith/ui/previews/preview_frame.h"
 #include "common/ui/accessible.h"
 
@@ -76,6 +77,9 @@ void FlashOut::OnPaint(wxPaintEvent&) {
 
 void FlashOut::Update(Project& project, int page) {
   if (!initDone_ || !previews_) return;
+  const auto changed = TakeCountedChange(std::chrono::steady_clock::now());
+  flash1_->SetChangeTime(changed);
+  flash2_->SetChangeTime(changed);
   const wxSize a = flash1_->View()->GetClientSize(), b = flash2_->View()->GetClientSize();
   previews_->Update(project, page, a.x, a.y, b.x, b.y, ButtonFaceRgb());
 }

@@ -4,8 +4,6 @@
 
 namespace barsmith {
 
-bool IsWebLink(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
-
 void LinkPage::OnLinkClicked(const wxHtmlLinkInfo& link) {
   const std::string href = link.GetHref().utf8_string();
   if (IsWebLink(href)) wg::OpenWebAddress(href);

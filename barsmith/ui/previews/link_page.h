@@ -2,13 +2,14 @@
 // navigate; http and https links open in the system browser, anything else is dropped.
 #pragma once
 
+#include "barsmith/app/web_links.h"
+
 #include <wx/html/htmlwin.h>
 
 #include <string>
 
 namespace barsmith {
 
-bool IsWebLink(const std::string& url);
 
 class LinkPage : public wxHtmlWindow {
  public:

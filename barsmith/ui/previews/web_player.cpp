@@ -83,7 +83,8 @@ void WebPlayer::LoadMovie(int, const std::string& path) {
   loaded_.file = path;
   loaded_.base64 = wxBase64Encode(bytes.data(), bytes.size()).utf8_string();
   loaded_.background = background_;
-  loaded_.asked = std::chrono::steady_clock::now();
+  loaded_.asked = changeTime_ != std::chrono::steady_clock::time_point{} ? changeTime_ : std::chrono::steady_clock::now();
+  changeTime_ = {};
   stopAsked_ = false;
 }
 

@@ -36,6 +36,9 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   void SetMenu(bool on) override;
   void LoadMovie(int layer, const std::string& path) override;
 
+  // The next movie loaded is timed from `t` (the change that asked for it) in the preview log.
+  void SetChangeTime(std::chrono::steady_clock::time_point t) { changeTime_ = t; }
+
   wxWebView* View() const { return view_; }
 
   // What the page reported, for the program's log and for tests.
@@ -72,6 +75,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   Movie loaded_;         // the last movie LoadMovie read, until Play sends it
   Movie waiting_;        // the newest movie asked for before the page was ready
   std::vector<Movie> sent_;  // sent to the page and not yet drawn (the page keeps the newest)
+  std::chrono::steady_clock::time_point changeTime_{};
   int serial_ = 0;
   int drawn_ = 0;
   std::string renderer_;

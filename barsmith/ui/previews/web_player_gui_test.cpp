@@ -3,6 +3,7 @@
 #include "barsmith/ui/previews/web_player.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -14,12 +15,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "barsmith/app/preview_update.h"
 #include "barsmith/movie/navbar_movie.h"
+#include "barsmith/movie/color_index.h"
 #include "barsmith/movie/project_file.h"
+#include "barsmith/movie/project_sanitise.h"
+#include "barsmith/ui/previews/flash_out.h"
 #include "barsmith/ui/previews/player_scheme.h"
 
 namespace barsmith {
@@ -83,6 +90,15 @@ std::string Hex(uint32_t c) {
   return text;
 }
 
+// Shown top-level windows of this process, popup menus included.
+int VisibleToplevels() {
+  int n = 0;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* l = all; l; l = l->next) n += gtk_widget_get_visible(GTK_WIDGET(l->data)) ? 1 : 0;
+  g_list_free(all);
+  return n;
+}
+
 // A shipped template: a bar whose button layers fill the cell.
 Project Shipped() {
   Project p;
@@ -137,9 +153,7 @@ TEST_F(WebPlayerTest, PlaysBuiltMoviesOnTheirBackgroundsWithTheFilterRenderer) {
   EXPECT_TRUE(player.ConsoleErrors().empty()) << player.ConsoleErrors().front();
 }
 
-// Not yet passing: the simulated click reaches no link under Xvfb (whether the click or the
-// player's link request is lost is still open).
-TEST_F(WebPlayerTest, DISABLED_ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
+TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
   WebPlayer player(frame, 1119, wxRect(0, 0, 300, 120), "Button/NavBar View", "MainDlg/1119", 8 << 16);
   std::vector<std::string> opened;
   player.SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
@@ -149,14 +163,110 @@ TEST_F(WebPlayerTest, DISABLED_ALinkedCellHandsItsLinkToTheBrowserAndTheViewStay
   ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link.swf", 300, 120, kNavbarMovie, 0xFFFFFF));
   ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == 1; }, 90));
   wxUIActionSimulator sim;
-  const wxPoint centre = player.View()->ClientToScreen(wxPoint(150, 60));
-  sim.MouseMove(centre);
+  sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
+  RunUntil([] { return false; }, 0.2);
+  sim.MouseMove(player.View()->ClientToScreen(wxPoint(150, 60)));
   RunUntil([] { return false; }, 0.3);
   sim.MouseClick();
   EXPECT_TRUE(RunUntil([&] { return !opened.empty(); }, 10));
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened[0], "https://example.com/one");
   EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
+  // A right click opens no menu: no popup window appears.
+  const int before = VisibleToplevels();
+  sim.MouseClick(wxMOUSE_BTN_RIGHT);
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(VisibleToplevels(), before);
+  EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Two flat cells in Foreground #1 on a black bar layer: whatever is not the cell colour at a
+// cell's centre is a fault of the preview.
+Project FlatBar() {
+  Project p;
+  p.NewProject();
+  p.captions = "Home\r\nNews";
+  p.bar.horiz = 1;
+  LayerRecord& cell = p.buttonLayers.records[0];
+  cell.type = 1;
+  cell.nc1 = 2;
+  cell.stroke = 0;
+  LayerRecord& bar = p.barLayers.records[0];
+  bar.type = 1;
+  bar.nc1 = 0;
+  bar.stroke = 0;
+  return p;
+}
+
+using FlashOutTest = Fixture;
+
+TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRotatedFiles) {
+  frame->SetClientSize(460, 340);
+  FlashOut panel(frame, wxRect(0, 0, 440, 320), dir, 8 << 16);
+  ASSERT_NE(panel.upper(), nullptr);
+  EXPECT_EQ(panel.header(0)->GetLabel(), "Button/NavBar View");
+  EXPECT_EQ(panel.header(1)->GetLabel(), "Current Layer View");
+  Project p = FlatBar();
+  const HslColor colours[] = {{80, 240, 120}, {160, 240, 120}, {0, 240, 120}, {40, 240, 120}};
+  std::string firstUpper;
+  // name, size, a cell's point and its colour, per file as last written, for the player harness
+  std::map<std::string, std::string> written;
+  for (int update = 1; update <= 4; ++update) {
+    p.button.bclr = colours[update - 1];
+    p.button.fclr1 = colours[update % 4];
+    panel.Update(p, 0);
+    ASSERT_TRUE(RunUntil([&] {
+      return (panel.upper()->DrawnCount() == update && panel.lower()->DrawnCount() == update) ||
+             !panel.upper()->LastFailure().empty() || !panel.lower()->LastFailure().empty();
+    }, 90)) << "update " << update << " not drawn";
+    ASSERT_EQ(panel.upper()->LastFailure() + panel.lower()->LastFailure(), "");
+    RunUntil([] { return false; }, 0.3);
+    const uint32_t cellColour = ColorIndexRGB(p.button, 2);
+    const wxImage upper = Grab(panel.upper()->View());
+    const BarGeometry g = ComputeBarGeometry(SanitisedProject(p), 2, Twips::FromPixels(upper.GetWidth()),
+                                             Twips::FromPixels(upper.GetHeight()));
+    ASSERT_LT(g.width.ToPixels(), upper.GetWidth());
+    EXPECT_TRUE(Near(PixelAt(upper, 2, 2), ProjectBackground(p))) << Hex(PixelAt(upper, 2, 2)) << " update " << update;
+    for (int i = 0; i < 2; ++i) {
+      // Left of the centre, clear of the caption.
+      const int x = (g.firstX + g.stepX * i).ToPixels() - p.button.iw / 3, y = g.firstY.ToPixels();
+      EXPECT_TRUE(Near(PixelAt(upper, x, y), cellColour)) << Hex(PixelAt(upper, x, y)) << " cell " << i << " want " << Hex(cellColour);
+    }
+    const wxImage lower = Grab(panel.lower()->View());
+    EXPECT_TRUE(Near(PixelAt(lower, 2, 2), ButtonFaceRgb())) << Hex(PixelAt(lower, 2, 2));
+    const int cx = lower.GetWidth() / 2 - p.button.iw / 3, cy = lower.GetHeight() / 2;
+    EXPECT_TRUE(Near(PixelAt(lower, cx, cy), cellColour)) << Hex(PixelAt(lower, cx, cy)) << " want " << Hex(cellColour);
+    const int n = (update - 1) % 3 + 1;
+    written["ft" + std::to_string(n) + "a.swf"] =
+        std::to_string(upper.GetWidth()) + " " + std::to_string(upper.GetHeight()) + " " +
+        std::to_string(g.firstX.ToPixels() - p.button.iw / 3) + " " + std::to_string(g.firstY.ToPixels()) + " " + Hex(cellColour);
+    written["ft" + std::to_string(n) + "b.swf"] = std::to_string(lower.GetWidth()) + " " + std::to_string(lower.GetHeight()) +
+                                                  " " + std::to_string(cx) + " " + std::to_string(cy) + " " + Hex(cellColour);
+    if (update == 1) firstUpper = Bytes(dir + "ft1a.swf");
+    if (update == 3) {
+      for (const char* name : {"ft1a.swf", "ft2a.swf", "ft3a.swf", "ft1b.swf", "ft2b.swf", "ft3b.swf"})
+        EXPECT_TRUE(std::filesystem::exists(dir + name)) << name;
+      EXPECT_EQ(Bytes(dir + "ft1a.swf"), firstUpper);
+    }
+  }
+  EXPECT_NE(Bytes(dir + "ft1a.swf"), firstUpper) << "the fourth update rewrites ft1a.swf";
+  EXPECT_EQ(panel.upper()->Renderer(), "wgpu-webgl");
+  EXPECT_TRUE(panel.upper()->ConsoleErrors().empty() && panel.lower()->ConsoleErrors().empty());
+  // The files as the program wrote them go on to the player harness.
+  if (const char* out = std::getenv("WG_PREVIEW_MOVIES")) {
+    std::filesystem::remove_all(out);
+    std::filesystem::create_directories(out);
+    std::ofstream list(std::filesystem::path(out) / "movies.txt");
+    for (const auto& [name, line] : written) {
+      std::filesystem::copy_file(dir + name, std::filesystem::path(out) / name);
+      list << name << " " << line << "\n";
+    }
+  }
 }
 
 TEST(PlayerScheme, ServesOnlyFilesInsideThePlayerFolder) {
