@@ -1,12 +1,13 @@
 #include "barsmith/ui/main_dialogs.h"
 
 #include <wx/filedlg.h>
-#include <wx/textdlg.h>
 #include <wx/utils.h>
 
 #include "barsmith/movie/st_base.h"
+#include "barsmith/ui/effect_name_dlg.h"
 #include "barsmith/ui/export_dlg.h"
 #include "barsmith/ui/install_flash.h"
+#include "barsmith/ui/layer_name_dlg.h"
 #include "barsmith/ui/splash_picture.h"
 #include "barsmith/ui/tmp_dlg.h"
 #include "barsmith/ui/template_name_dlg.h"
@@ -39,10 +40,16 @@ std::optional<std::string> WxMainDialogs::SaveProjectPath() {
   return dialog.GetPath().utf8_string();
 }
 
-std::optional<std::string> WxMainDialogs::LayerName(const std::string& proposed, bool, const LayerSet&) {
-  wxTextEntryDialog dialog(parent_, "Layer Name:", "Layer Name", W(proposed));
+std::optional<std::string> WxMainDialogs::LayerName(const std::string& proposed, bool moverAllowed, const LayerSet& set) {
+  LayerNameDlg dialog(parent_, set, moverAllowed, W(proposed));
   if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-  return dialog.GetValue().utf8_string();
+  return dialog.name().utf8_string();
+}
+
+std::optional<std::string> WxMainDialogs::EffectName() {
+  EffectNameDlg dialog(parent_);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.name().utf8_string();
 }
 
 std::optional<std::string> WxMainDialogs::TemplateName(const std::string& title) {

@@ -24,6 +24,7 @@ class WxMainDialogs : public MainDialogs {
   std::optional<std::string> SaveProjectPath() override;
   std::optional<std::string> LayerName(const std::string& proposed, bool moverAllowed, const LayerSet& set) override;
   std::optional<std::string> TemplateName(const std::string& title) override;
+  std::optional<std::string> EffectName() override;
   bool RunTemplates(Project& project, bool startup) override;
   void RunExport(Project& project, const std::string& name) override;
   // The start-up's player check dialog (shown only when the previews cannot play) and timed
