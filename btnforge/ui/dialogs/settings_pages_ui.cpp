@@ -52,7 +52,9 @@ std::string SettingsPage::Id(int control) const { return "SettingsDlg/" + name_ 
 void SettingsPage::Label(wxSizer* sizer, int control, const wxString& text) {
   auto* label = new wxStaticText(this, control, text);
   wg::SetAccessible(label, Id(control), text, wg::AccRole::Label);
-  sizer->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
+  auto* box = dynamic_cast<wxBoxSizer*>(sizer);
+  const bool inRow = box != nullptr && box->GetOrientation() == wxHORIZONTAL;
+  sizer->Add(label, 0, (inRow ? wxALIGN_CENTER_VERTICAL : 0) | wxALL, 4);
 }
 
 // ---- Export Quality ----
