@@ -23,7 +23,7 @@ if(TARGET btnforge AND TARGET vnbtool)
   set(icon ${CMAKE_BINARY_DIR}/icons/btnforge.png)
   add_custom_command(OUTPUT ${icon}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
-    COMMAND vnbtool render "${CMAKE_SOURCE_DIR}/data/templates/std/Vava 1/tmp1.vnb" ${icon}
+    COMMAND ${WG_RUN_TOOL} $<TARGET_FILE:vnbtool> render "${CMAKE_SOURCE_DIR}/data/templates/std/Vava 1/tmp1.vnb" ${icon}
     DEPENDS vnbtool "${CMAKE_SOURCE_DIR}/data/templates/std/Vava 1/tmp1.vnb")
   add_custom_target(wg_icons ALL DEPENDS ${icon})
   install(FILES ${icon} DESTINATION share/pixmaps)

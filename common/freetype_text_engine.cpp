@@ -1,6 +1,8 @@
 #include "common/freetype_text_engine.h"
 
 #include <fontconfig/fontconfig.h>
+
+#include <cctype>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -272,6 +274,31 @@ std::unique_ptr<TextFace> FreeTypeTextEngine::OpenFace(const FontRequest& reques
 std::string FreeTypeTextEngine::MatchedFile(const FontRequest& request) {
   const std::optional<Match>& match = FindMatch(request);
   return match ? match->file : std::string();
+}
+
+std::vector<std::string> FreeTypeTextEngine::ScalableFamilies() {
+  std::vector<std::string> names;
+  FcPattern* pattern = FcPatternBuild(nullptr, FC_SCALABLE, FcTypeBool, FcTrue, nullptr);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* set = pattern && objects ? FcFontList(nullptr, pattern, objects) : nullptr;
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::map<std::string, std::string> byLower;
+  for (int i = 0; set && i < set->nfont; ++i) {
+    FcChar8* family = nullptr;
+    // A font may name its family in several languages; the first name is the one it is known by.
+    if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch && family && *family) {
+      const std::string name(reinterpret_cast<const char*>(family));
+      byLower.emplace(lower(name), name);
+    }
+  }
+  if (set) FcFontSetDestroy(set);
+  if (objects) FcObjectSetDestroy(objects);
+  if (pattern) FcPatternDestroy(pattern);
+  for (auto& [key, name] : byLower) names.push_back(std::move(name));
+  return names;
 }
 
 }  // namespace wg

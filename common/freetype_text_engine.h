@@ -28,6 +28,7 @@ class FreeTypeTextEngine : public TextEngine {
   FreeTypeTextEngine& operator=(const FreeTypeTextEngine&) = delete;
 
   std::unique_ptr<TextFace> OpenFace(const FontRequest& request) override;
+  std::vector<std::string> ScalableFamilies() override;
 
   // The file fontconfig chose for a request (empty when none); for tests and diagnostics.
   std::string MatchedFile(const FontRequest& request);

@@ -86,3 +86,20 @@ TEST(FreeTypeTextEngine, GreyscaleGlyphsKeepTheirEdgeCoverage) {
   EXPECT_GT(full, 100);
   EXPECT_GT(partial, 20);
 }
+
+namespace wg {
+namespace {
+TEST(FreeTypeTextEngine, ScalableFamiliesAreListedOnceEachInOrder) {
+  FreeTypeTextEngine engine;
+  const std::vector<std::string> families = engine.ScalableFamilies();
+  EXPECT_NE(std::find(families.begin(), families.end(), "DejaVu Sans"), families.end());
+  EXPECT_NE(std::find(families.begin(), families.end(), "Liberation Sans"), families.end());
+  for (size_t i = 1; i < families.size(); ++i) {
+    std::string a = families[i - 1], b = families[i];
+    for (char& c : a) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : b) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_LT(a, b) << "sorted and each once, case ignored";
+  }
+}
+}  // namespace
+}  // namespace wg

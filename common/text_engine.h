@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wg {
 
@@ -50,6 +51,9 @@ class TextEngine {
   virtual ~TextEngine() = default;
   // The face for the request, or null when no face can be used at all.
   virtual std::unique_ptr<TextFace> OpenFace(const FontRequest& request) = 0;
+  // The names of the scalable font families installed, each once (case ignored), sorted
+  // (case ignored). Engines without installed fonts list none.
+  virtual std::vector<std::string> ScalableFamilies() { return {}; }
 };
 
 }  // namespace wg

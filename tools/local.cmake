@@ -30,8 +30,8 @@ if(TARGET vnbtool AND TARGET vnbtemplate AND NOT WG_FUZZ)
   set(designs ${CMAKE_BINARY_DIR}/template_designs)
   add_custom_command(OUTPUT ${WG_BIN_DIR}/templates/std/Vava\ 1/img21.gif
     COMMAND ${CMAKE_COMMAND} -E make_directory ${designs}
-    COMMAND vnbtemplate --library ${designs}
-    COMMAND ${CMAKE_COMMAND} -DVNBTOOL=$<TARGET_FILE:vnbtool> -DDESIGNS=${designs} -DOUT=${WG_BIN_DIR}/templates
+    COMMAND ${WG_RUN_TOOL} $<TARGET_FILE:vnbtemplate> --library ${designs}
+    COMMAND ${WG_RUN_TOOL} ${CMAKE_COMMAND} -DVNBTOOL=$<TARGET_FILE:vnbtool> -DDESIGNS=${designs} -DOUT=${WG_BIN_DIR}/templates
             -P ${CMAKE_CURRENT_SOURCE_DIR}/vnbtemplate/build_library.cmake
     DEPENDS vnbtemplate vnbtool ${CMAKE_CURRENT_SOURCE_DIR}/vnbtemplate/build_library.cmake
     COMMENT "Making the template library")

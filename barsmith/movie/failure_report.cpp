@@ -22,6 +22,7 @@ ErrorDlg* SetErrorDlg(ErrorDlg* dlg) {
 }
 
 int SuppressedReports() { return g_suppressed; }
+bool FailureReportShowing() { return g_showing; }
 
 std::string FailureReportText(const CallTrace& trace, int code, std::string_view expr,
                               std::string_view supportAddress) {

@@ -35,6 +35,9 @@ std::string FailureReportText(const CallTrace& trace, int code, std::string_view
 // counted) and return at once.
 void ReportFailure(int code, std::string_view expr);
 
+// True while a report is being shown.
+bool FailureReportShowing();
+
 // Reports suppressed because another report was being shown, since the start.
 int SuppressedReports();
 

@@ -48,7 +48,11 @@ bool LanguageTable::LoadLanguageFile(const std::string& path) {
     if (reported_.insert(message).second && reporter_) reporter_(message);
     return false;
   }
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return LoadLanguageText(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+}
+
+bool LanguageTable::LoadLanguageText(std::string bytes) {
+  loaded_ = false;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
   bytes = wg::Utf8OrCp1252(bytes);
 

@@ -34,6 +34,8 @@ class LanguageTable {
   explicit LanguageTable(Reporter reporter);
 
   bool LoadLanguageFile(const std::string& path);
+  // The lines of a language file's bytes (the path of reports stays that of the last file).
+  bool LoadLanguageText(std::string bytes);
   bool FindSection(const std::string& name);
   std::string GetString(const std::string& key);
   std::string GetString(const std::string& section, const std::string& key);

@@ -35,6 +35,8 @@ void PollingStep::Run(int timerId, PollDocument* doc) {
       if (colourChanged) tools_->QuickColorsCollect(p);
       const bool quick = tools_->QuickColorsApply(p);
       if (quick) {
+        // The shift recoloured the text and its shadow: the text layer is drawn again.
+        textChanged = true;
         tools_->Push(ToolGroup::Material, p);
         tools_->Push(ToolGroup::Lighting, p);
         tools_->Push(ToolGroup::Text, p);

@@ -107,8 +107,8 @@ TEST(PollingStep, ChangesMarkModifiedAndRenderWhatTheyNeed) {
       {"image size renders", {}, false, false, false, true, {"pull image 40x12", "render"}},
       {"lighting collects quick colours and renders", {ToolGroup::Lighting}, false, false, false, false,
        {"collect", "pull image 40x12", "render"}},
-      {"quick colours push the coloured windows back", {}, false, false, true, false,
-       {"push Material", "push Lighting", "push Text", "push Shadow", "pull image 40x12", "render"}},
+      {"quick colours push the coloured windows back and redraw the text", {}, false, false, true, false,
+       {"push Material", "push Lighting", "push Text", "push Shadow", "text", "views", "pull image 40x12", "render"}},
   };
   for (const Case& c : cases) {
     Recorder r;

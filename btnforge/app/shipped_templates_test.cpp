@@ -6,12 +6,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "btnforge/app/button_engine.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/polling_step.h"
 #include "btnforge/app/template_apply.h"
 #include "btnforge/app/template_library.h"
+#include "btnforge/app/tool_windows/tool_window_set.h"
 #include "btnforge/model/button_document.h"
-#include "btnforge/model/clamped_params.h"
+#include "btnforge/model/button_params_fields.h"
 
 namespace btnforge {
 namespace {
@@ -23,50 +25,29 @@ std::string BinDir() {
   return bin ? bin : "";
 }
 
-// Tool windows without a display: each group is held by controls that keep what they were
-// given, within their ranges, and give it back on the next pull.
-class ControlsStandIn : public ToolWindowPort {
- public:
-  void Push(ToolGroup g, const ButtonParams& p) override {
-    Range(g).held = true;
-    Copy(g, ClampedParams(p), held_);
-  }
-  bool Pull(ToolGroup g, ButtonParams& p, bool&) override { return Give(g, p); }
-  void PullShadow(ButtonParams& p, bool& t, bool& b, bool&) override { t = b = Give(ToolGroup::Shadow, p); }
-  bool PullImage(ButtonParams& p, int, int) override { return Give(ToolGroup::Image, p); }
-  void QuickColorsCollect(const ButtonParams&) override {}
-  bool QuickColorsApply(ButtonParams&) override { return false; }
-
- private:
-  struct Span {
-    size_t begin, end;
-    bool held = false;
-  };
-  Span& Range(ToolGroup g) { return spans_[static_cast<size_t>(g)]; }
-  void Copy(ToolGroup g, const ButtonParams& from, ButtonParams& to) {
-    const Span& s = Range(g);
-    std::memcpy(reinterpret_cast<char*>(&to) + s.begin, reinterpret_cast<const char*>(&from) + s.begin, s.end - s.begin);
-  }
-  bool Give(ToolGroup g, ButtonParams& p) {
-    if (!Range(g).held) return false;
-    const ButtonParams before = p;
-    Copy(g, held_, p);
-    return before != p;
-  }
-
-  // Byte ranges of the groups, in the order of ToolGroup.
-  Span spans_[9] = {{0, 32}, {32, 96}, {96, 748}, {748, 792}, {792, 824}, {848, 864}, {824, 848}, {864, 920}, {920, 944}};
-  ButtonParams held_{};
-};
-
+// The frame's text layer, so that auto-sized designs measure their text.
 struct NoFrame : PollFrame {
+  ButtonEngine engine;
   bool TakeUnshownPicture() override { return false; }
   void UpdateViews() override {}
-  void RenderText(const ButtonParams&) override {}
-  void MeasureLabels(const ButtonParams&, int& w, int& h) override { w = h = 0; }
+  void RenderText(const ButtonParams& p) override { engine.RenderText(p); }
+  void MeasureLabels(const ButtonParams& p, int& w, int& h) override {
+    const TextSize size = engine.MeasureLabels(p);
+    w = size.width, h = size.height;
+  }
   void RenderButton(const ButtonParams&) override {}
   void ShowStartSplash() override {}
 };
+
+// The keys of the fields whose bytes differ.
+std::string DifferingFields(const ButtonParams& a, const ButtonParams& b) {
+  std::string keys;
+  for (const wg::FieldDesc& f : ButtonParamFields()) {
+    if (std::memcmp(reinterpret_cast<const char*>(&a) + f.offset, reinterpret_cast<const char*>(&b) + f.offset, f.size) != 0)
+      keys += std::string(keys.empty() ? "" : " ") + f.key;
+  }
+  return keys;
+}
 
 TEST(ShippedTemplates, EveryCategoryLoadsWithThumbnailsThatFitTheCells) {
   const std::string bin = BinDir();
@@ -109,11 +90,12 @@ TEST(ShippedTemplates, EveryTemplateIsUnchangedByOnePushAndPullOfTheToolWindows)
       ASSERT_EQ(ReadTemplateFile(path, read).status, TemplateStatus::Ok);
       ASSERT_EQ(doc.Params(), read);
       NoFrame frame;
-      ControlsStandIn tools;
+      ToolWindowSet tools({});
+      tools.Init(nullptr);
       PollingStep step(frame, tools);
       step.Run(PollingStep::kFastTimer, &doc);  // pushes every group
       step.Run(PollingStep::kFastTimer, &doc);  // pulls them back
-      EXPECT_EQ(doc.Params(), read) << path;
+      EXPECT_EQ(DifferingFields(doc.Params(), read), "") << path;
       EXPECT_FALSE(doc.modified()) << path;
       ++seen;
     }

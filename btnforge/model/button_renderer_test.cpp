@@ -7,7 +7,7 @@
 
 #include "btnforge/model/blur_mask.h"
 
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "btnforge/model/test_blocks.h"
 
 using namespace btnforge;

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "btnforge/model/lighting.h"
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -29,7 +29,7 @@ void JitterRange(ColumnBlock& b, float* field, int width, const ColumnPassConsta
   const float* profileRow = b.profile ? b.profile + static_cast<size_t>(y - b.top) * ColumnBlock::kColumns : nullptr;
   for (int c = fromColumn; c < toColumn; ++c) {
     if (y < b.first[c] || y > b.last[c]) continue;
-    Random15 r(b.state[c]);
+    wg::Random15 r(b.state[c]);
     const float n = static_cast<float>(r.Next()) * kRandomUnit * k.A;
     b.state[c] = r.State();
     line[c] = Jittered(line[c], n, profileRow ? profileRow[c] : 0.0f, b.dScale[c], k);
@@ -40,8 +40,8 @@ void JitterRange(ColumnBlock& b, float* field, int width, const ColumnPassConsta
 __attribute__((target("avx2"))) void JitterColumnsAvx2(ColumnBlock& b, float* field, int width,
                                                        const ColumnPassConstants& k) {
   const int groups = b.count / 8;
-  const __m256i mul = _mm256_set1_epi32(static_cast<int>(Random15::kMultiplier));
-  const __m256i add = _mm256_set1_epi32(static_cast<int>(Random15::kIncrement));
+  const __m256i mul = _mm256_set1_epi32(static_cast<int>(wg::Random15::kMultiplier));
+  const __m256i add = _mm256_set1_epi32(static_cast<int>(wg::Random15::kIncrement));
   const __m256i low15 = _mm256_set1_epi32(0x7FFF);
   const __m256 unit = _mm256_set1_ps(kRandomUnit), amplitude = _mm256_set1_ps(k.A);
   const __m256 M = _mm256_set1_ps(k.M), flat = _mm256_set1_ps(kFlatHeight), zero = _mm256_setzero_ps();

@@ -10,7 +10,7 @@
 #include "btnforge/model/column_jitter.h"
 #include "btnforge/model/parallel_rows.h"
 #include "btnforge/model/profile_curve.h"
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 
 namespace btnforge {
 
@@ -186,7 +186,7 @@ void RowPass(const ButtonParams& block, const ShapeSpans& spans, const Extrusion
 // extrusion profile and the jitter. Each column draws from the generator skipped past the
 // draws of the columns before it, so the columns can be walked in blocks, row by row, and over
 // a few threads.
-void ColumnPass(const ButtonParams& block, const ShapeSpans& spans, const Extrusion& e, Random15& random, float* v) {
+void ColumnPass(const ButtonParams& block, const ShapeSpans& spans, const Extrusion& e, wg::Random15& random, float* v) {
   const int W = spans.Width(), H = spans.Height();
   const float Wf = static_cast<float>(W), Hf = static_cast<float>(H);
   ProfileCurve columnProfile;
@@ -220,7 +220,7 @@ void ColumnPass(const ButtonParams& block, const ShapeSpans& spans, const Extrus
         const size_t k = c - c0;
         b.first[k] = s.first;
         b.last[k] = s.last;
-        b.state[k] = Random15::Advance(startState, drawsBefore[c]);
+        b.state[k] = wg::Random15::Advance(startState, drawsBefore[c]);
         b.dScale[k] = e.h ? 1.0f : (s.end - s.start) / Hf;
         if (!s.Empty()) {
           b.top = std::min(b.top, s.first);
@@ -243,7 +243,7 @@ void ColumnPass(const ButtonParams& block, const ShapeSpans& spans, const Extrus
       JitterColumns(b, v, W, constants);
     }
   });
-  random.SetState(Random15::Advance(startState, drawsBefore.back()));
+  random.SetState(wg::Random15::Advance(startState, drawsBefore.back()));
 }
 
 }  // namespace
@@ -257,10 +257,10 @@ bool HeightField::Assign(int width, int height, std::vector<float> values) {
 }
 
 bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans) {
-  return Build(block, spans, ProcessRandom());
+  return Build(block, spans, wg::ProcessRandom());
 }
 
-bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, Random15& random) {
+bool HeightField::Build(const ButtonParams& block, const ShapeSpans& spans, wg::Random15& random) {
   const int W = spans.Width(), H = spans.Height();
   if (W <= 0 || H <= 0 || W != block.width || H != block.height) return false;
   width_ = W;

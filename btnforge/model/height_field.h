@@ -9,16 +9,18 @@
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/shape_spans.h"
 
-namespace btnforge {
-
+namespace wg {
 class Random15;
+}
+
+namespace btnforge {
 
 class HeightField {
  public:
   // Builds for the block's width and height (already supersampled), drawing one jitter value
   // per pixel of every column span from `random` (the process generator by default).
   bool Build(const ButtonParams& block, const ShapeSpans& spans);
-  bool Build(const ButtonParams& block, const ShapeSpans& spans, Random15& random);
+  bool Build(const ButtonParams& block, const ShapeSpans& spans, wg::Random15& random);
 
   // Takes a prepared field (width x height values); false when the sizes do not match.
   bool Assign(int width, int height, std::vector<float> values);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "btnforge/model/test_blocks.h"
 
 using namespace btnforge;
@@ -27,7 +27,7 @@ TEST(HeightField, FlatButtonIsJitterAboveOneHundredth) {
   ShapeSpans spans;
   spans.Build(p);
   HeightField hf;
-  Random15 random;
+  wg::Random15 random;
   ASSERT_TRUE(hf.Build(p, spans, random));
   const float A = std::sqrt(160.0f * 160.0f + 60.0f * 60.0f) * 0.0001f;
   for (const SpanRecord& c : spans.Columns())
@@ -37,7 +37,7 @@ TEST(HeightField, FlatButtonIsJitterAboveOneHundredth) {
       ASSERT_LT(v, 0.01f + A);
     }
   // One draw per pixel of every column span.
-  Random15 expected;
+  wg::Random15 expected;
   expected.Skip(ColumnPixels(spans));
   EXPECT_EQ(random.State(), expected.State());
 }

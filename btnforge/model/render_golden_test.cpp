@@ -6,7 +6,7 @@
 
 #include "btnforge/model/button_renderer.h"
 #include "btnforge/model/parallel_rows.h"
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "btnforge/model/test_blocks.h"
 
 using namespace btnforge;
@@ -95,7 +95,7 @@ TEST(RenderGolden, ChecksumsHold) {
   // One renderer across all cases, as in the program: buffers carry over between renders.
   ButtonRenderer r;
   for (size_t i = 0; i < cases.size(); ++i) {
-    ProcessRandom().Reset();
+    wg::ProcessRandom().Reset();
     ASSERT_TRUE(r.Render(cases[i].block, {.draft = cases[i].draft, .lowColour = cases[i].lowColour}));
     const uint64_t sum = Checksum(r.Front());
     char hex[24];
@@ -112,11 +112,11 @@ TEST(RenderGolden, ThreadsDoNotChangeThePixelsOrTheDraws) {
   const int saved = ParallelWorkers();
   for (int workers : {1, 3, 8}) {
     SetParallelWorkers(workers);
-    ProcessRandom().Reset();
+    wg::ProcessRandom().Reset();
     ButtonRenderer r;
     ASSERT_TRUE(r.Render(p, {.lowColour = true}));
     sums.push_back(Checksum(r.Front()));
-    states.push_back(ProcessRandom().State());
+    states.push_back(wg::ProcessRandom().State());
   }
   SetParallelWorkers(saved);
   EXPECT_EQ(sums[0], sums[1]);

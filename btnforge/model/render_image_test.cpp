@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "btnforge/model/height_field.h"
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "btnforge/model/shape_spans.h"
 #include "btnforge/model/test_blocks.h"
 
@@ -79,11 +79,11 @@ TEST(RenderImage, LowColourDitherOnlyBrightensAndDrawsThreePerInsidePixel) {
   ASSERT_TRUE(plain.Setup(p, false, false));
   ASSERT_TRUE(dithered.Setup(p, false, false));
   ASSERT_TRUE(plain.Shade(p, hf, 0.25f, false));
-  ProcessRandom().Reset();
+  wg::ProcessRandom().Reset();
   ASSERT_TRUE(dithered.Shade(p, hf, 0.25f, true));
-  Random15 expected;
+  wg::Random15 expected;
   expected.Skip(3 * 380);
-  EXPECT_EQ(ProcessRandom().State(), expected.State());
+  EXPECT_EQ(wg::ProcessRandom().State(), expected.State());
   bool changed = false;
   for (int i = 20; i < 400; ++i)
     for (int shift : {0, 8, 16}) {
@@ -104,7 +104,7 @@ TEST(RenderImage, SetupRefusesEmptySizes) {
 
 TEST(RenderImage, DownsampleOfWideRowsMatchesBlockByBlockSums) {
   // 37 blocks: whole groups of eight and a tail, random colours and coverages.
-  Random15 random(5);
+  wg::Random15 random(5);
   RenderImage img;
   ButtonParams p = PlainBlock(1, 4 * 37, 8);
   ASSERT_TRUE(img.Setup(p, false, false));

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "btnforge/model/test_blocks.h"
 
 using namespace btnforge;
 
 // The row form (vectorised where the processor allows) gives the bytes of the pixel form.
 TEST(ShadeRow, MatchesThePixelFormOnRoughFields) {
-  Random15 random(99);
+  wg::Random15 random(99);
   for (int variant = 0; variant < 6; ++variant) {
     ButtonParams p = btnforge::testing::ReliefBlock(2, 37, 3);
     p.shininess = variant * 20;

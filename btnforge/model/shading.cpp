@@ -5,7 +5,7 @@
 #include "btnforge/model/height_field.h"
 #include "btnforge/model/lighting.h"
 #include "btnforge/model/parallel_rows.h"
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "btnforge/model/render_image.h"
 #include "btnforge/model/shade_row.h"
 
@@ -24,7 +24,7 @@ bool RenderImage::Shade(const ButtonParams& block, const HeightField& heights, f
   // Low colour: three draws per pixel of non-zero height, in row order. Each row starts from
   // the generator skipped past the draws of the rows above it.
   std::vector<uint64_t> drawsBefore;
-  const uint32_t startState = ProcessRandom().State();
+  const uint32_t startState = wg::ProcessRandom().State();
   if (lowColour) {
     drawsBefore.resize(static_cast<size_t>(H) + 1, 0);
     for (int y = 0; y < H; ++y) {
@@ -40,7 +40,7 @@ bool RenderImage::Shade(const ButtonParams& block, const HeightField& heights, f
     for (int y = begin; y < end; ++y) {
       const float* r = rowAt(y);
       if (lowColour) {
-        Random15 random(Random15::Advance(startState, drawsBefore[static_cast<size_t>(y)]));
+        wg::Random15 random(wg::Random15::Advance(startState, drawsBefore[static_cast<size_t>(y)]));
         for (int x = 0; x < W; ++x) {
           float* d = dither.data() + 3 * x;
           if (r[x] == 0) {
@@ -65,7 +65,7 @@ bool RenderImage::Shade(const ButtonParams& block, const HeightField& heights, f
       ShadeRow(in, colour.data() + static_cast<size_t>(y) * static_cast<size_t>(W));
     }
   });
-  if (lowColour) ProcessRandom().SetState(Random15::Advance(startState, drawsBefore.back()));
+  if (lowColour) wg::ProcessRandom().SetState(wg::Random15::Advance(startState, drawsBefore.back()));
   return true;
 }
 

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "btnforge/app/command_router.h"
+#include "btnforge/app/command_table.h"
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_document.h"
 #include "btnforge/ui/main_frame.h"
@@ -17,6 +19,7 @@
 #include "common/maker_settings.h"
 #include "common/percent_encoding.h"
 #include "common/web_browser.h"
+#include "common/program_folders.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 
@@ -128,6 +131,23 @@ void ButtonApp::WinHelp() {
 void ButtonApp::OpenURL(const std::string& pageKey) {
   const std::string ref = profile_->GetString("Ref", "str", "unref_prog");
   wg::OpenWebAddress(BuildProductUrl(wg::Maker().webAddress, pageKey, ref));
+}
+
+void ButtonApp::StartNavbarProgram() {
+  wxLogNull quiet;
+  const wxString program = wxString::FromUTF8(wg::ProgramDirectory()) + "/barsmith";
+  const wxChar* args[] = {program.wc_str(), nullptr};
+  wxExecute(args, wxEXEC_ASYNC);
+}
+
+void ButtonApp::RegisterCommands(CommandRouter& router) {
+  router.Register(cmd::AppAbout, [this] { OnAppAbout(); });
+  router.Register(cmd::HelpTopic, [this] { WinHelp(); });
+  router.Register(cmd::StartNavbarProgram, [this] { StartNavbarProgram(); });
+  router.Register(cmd::HelpNavbars, [this] { StartNavbarProgram(); });
+  for (const CommandInfo& row : Commands()) {
+    if (row.webPage) router.Register(row.id, [this, page = std::string(row.webPage)] { OpenURL(page); });
+  }
 }
 
 }  // namespace btnforge

@@ -12,6 +12,7 @@
 namespace btnforge {
 
 class CMainFrame;
+class CommandRouter;
 
 // The button program's application object: profile, language files, the main frame with
 // its document, window placement, About, help and the product's web pages.
@@ -30,6 +31,11 @@ class ButtonApp : public wxApp {
   void OnAppAbout();
   void WinHelp();
   void OpenURL(const std::string& pageKey);
+  // Starts the navbar program beside this one, without waiting; a failure is not reported.
+  void StartNavbarProgram();
+
+  // The commands the application owns: About, help, the web pages, the navbar program.
+  void RegisterCommands(CommandRouter& router);
 
  private:
   std::unique_ptr<Profile> profile_;

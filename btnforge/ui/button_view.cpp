@@ -4,6 +4,7 @@
 #include <wx/image.h>
 
 #include "btnforge/model/composite.h"
+#include "common/ui/accessible.h"
 
 namespace btnforge {
 
@@ -13,6 +14,7 @@ CVantorView::CVantorView(wxWindow* parent, PictureSource& source)
   // The paint covers the whole client area, so there is no background erase.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Bind(wxEVT_PAINT, &CVantorView::OnPaint, this);
+  wg::SetAccessible(this, "MainFrame/View", "Button Picture", wg::AccRole::Canvas);
 }
 
 void CVantorView::UpdatePicture() {
@@ -28,8 +30,10 @@ void CVantorView::UpdatePicture() {
     }
     bitmap_ = wxBitmap(image, 24);
     fill_ = picture.fill;
+    wg::SetAccessibleValue(this, wxString::Format("%d x %d", picture.width, picture.height));
   } else {
     bitmap_ = wxBitmap();
+    wg::SetAccessibleValue(this, wxString());
   }
   Refresh(false);
 }

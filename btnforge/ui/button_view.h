@@ -25,7 +25,8 @@ class PictureSource {
 
 // The program's only view: the current button picture centred in the client area. It keeps
 // no state of its own besides a cached bitmap of the last picture; Refresh() after a new
-// picture makes it ask the source again.
+// picture makes it ask the source again. Outside readers find it as "MainFrame/View", its
+// description the size of the picture shown ("170 x 58", empty when none).
 class CVantorView : public wxWindow {
  public:
   CVantorView(wxWindow* parent, PictureSource& source);

@@ -1,6 +1,7 @@
 #include "btnforge/ui/main_frame.h"
 
-#include <wx/accel.h>
+#include "btnforge/ui/tool_windows/tool_windows.h"
+
 #include <wx/busyinfo.h>
 #include <wx/utils.h>
 #include <wx/filedlg.h>
@@ -12,6 +13,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "btnforge/images/image_export.h"
 #include "btnforge/images/image_formats.h"
@@ -23,14 +25,16 @@
 #include "btnforge/model/text_raster.h"
 #include "btnforge/ui/button_app.h"
 #include "btnforge/app/button_engine.h"
-#include "btnforge/ui/command_ids.h"
+#include "btnforge/app/command_table.h"
+#include "btnforge/ui/command_bars.h"
+#include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/language_table.h"
 #include "btnforge/app/profile.h"
 #include "btnforge/app/settings_profile.h"
-#include "btnforge/ui/toolbar_art.h"
 #include "btnforge/app/window_placement.h"
-#include "common/program_folders.h"
+#include "common/ui/accessible.h"
+#include "common/ui/accessible_status_bar.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 
@@ -40,33 +44,7 @@ namespace {
 
 constexpr const char* kAppTitle = "Vantor Button";
 constexpr const char* kDocFilter = "Vantor Button Files (*.vnb)|*.vnb|All Files (*.*)|*.*";
-constexpr size_t kRecentCount = 4;
-
-const int kServedCommands[] = {
-    cmd::FileNew,         cmd::FileOpen,          cmd::FileSave,       cmd::FileSaveAs,
-    cmd::FileMru1,        cmd::FileMru2,          cmd::FileMru3,       cmd::FileMru4,
-    cmd::AppExit,         cmd::AppAbout,          cmd::EditUndo,       cmd::EditRedo,
-    cmd::ViewIncreasedSize, cmd::ViewActualSize,  cmd::ViewToolbar,    cmd::ViewStatusBar,
-    cmd::ExportButtonImage, cmd::HelpTopic,       cmd::HelpHome,       cmd::HelpSupport,
-    cmd::HelpLatest,      cmd::HelpAlbum,         cmd::HelpLogo,       cmd::AboutKestrel,
-    cmd::StartNavbarProgram, cmd::HelpNavbars,
-};
-
 wxString FromUtf8(const std::string& s) { return wxString::FromUTF8(s); }
-
-// Menu items that carry a check mark: the zoom levels and the show/hide toggles.
-bool IsToggle(int command) {
-  switch (command) {
-    case cmd::ViewIncreasedSize: case cmd::ViewActualSize: case cmd::ViewTemplateLibrary:
-    case cmd::ViewQuickColors: case cmd::ViewToolbar: case cmd::ViewStatusBar:
-    case cmd::WindowImage: case cmd::WindowText: case cmd::WindowLight: case cmd::WindowDeformation:
-    case cmd::WindowBorders: case cmd::WindowMaterial: case cmd::WindowShape: case cmd::WindowShadow:
-    case cmd::WindowTexture:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -83,38 +61,33 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
       polling_(*this, noTools_),
       timer1_(this, PollingStep::kFastTimer),
       timer2_(this, PollingStep::kSlowTimer) {
-  for (size_t i = 0; i < kRecentCount; ++i) {
-    const std::string p = profile_.GetString("Recent File List", "File" + std::to_string(i + 1), "");
-    if (!p.empty()) recent_.push_back(p);
-  }
-  ResolveLanguageTexts();
-  BuildMenus();
-  BuildToolbar();
+  recent_.Load(profile_);
+  texts_.Resolve(languages_);
+  RegisterCommands();
+  if (auto* app = dynamic_cast<ButtonApp*>(wxTheApp)) app->RegisterCommands(router_);
+  bars_ = std::make_unique<CommandBars>(*this, router_, texts_);
+  RefreshRecentMenu();
 
-  wxStatusBar* status = CreateStatusBar(5);
+  auto* status = new wg::AccessibleStatusBar(this, "MainFrame/StatusBar", 5);
+  SetStatusBar(status);
   const int widths[] = {-1, 40, 40, 40, 40};
   status->SetStatusWidths(5, widths);
   status->SetStatusText("Ok", 1);
 
   view_ = new CVantorView(this, *this);
+  CreateToolWindows();
 
-  std::vector<wxAcceleratorEntry> accels;
-  for (const Accelerator& a : Accelerators()) {
-    const int flags = (a.modifiers & Accelerator::Ctrl ? wxACCEL_CTRL : 0) | (a.modifiers & Accelerator::Alt ? wxACCEL_ALT : 0);
-    accels.emplace_back(flags, a.key, WxId(a.command));
-  }
-  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(accels.size()), accels.data()));
-
-  Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
-  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
   Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
-  Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::OnMenuHighlight, this);
   DragAcceptFiles(true);
+  wg::SetAccessible(this, "MainFrame", GetTitle(), wg::AccRole::Frame);
+  // Tests that drive the program from outside start it without the start-up splash.
+  if (std::getenv("WG_NO_SPLASH")) splashEnabled_ = false;
 
   timer1_.Start(25);
   timer2_.Start(500);
+  bars_->UpdateMenuStates();
 }
 
 CMainFrame::~CMainFrame() {
@@ -127,126 +100,41 @@ void CMainFrame::StopTimers() {
   timer2_.Stop();
 }
 
-void CMainFrame::ResolveLanguageTexts() {
-  // Tooltips and prompts are read once, so a missing key is reported once at start-up and
-  // never from inside a menu or tooltip.
-  std::vector<int> commands;
-  for (const MenuPopup& popup : MainMenu()) {
-    for (const MenuEntry& e : popup.entries) commands.push_back(e.command);
-  }
-  for (int c : ToolbarCommands()) commands.push_back(c);
-  for (int c : commands) {
-    if (c == 0 || prompts_.count(c)) continue;
-    bool hasTip = false;
-    const std::string code = StringTableCode(c, &hasTip);
-    if (code.empty()) {
-      prompts_[c] = FromUtf8(BuiltInPrompt(c));
-      tooltips_[c] = wxString();
-      continue;
-    }
-    prompts_[c] = FromUtf8(languages_.GetString("StringTable", code + "0"));
-    tooltips_[c] = hasTip ? FromUtf8(languages_.GetString("StringTable", code + "1")).Left(79) : wxString();
-  }
-}
-
-const wxString& CMainFrame::StatusPrompt(int command) const {
-  static const wxString none;
-  auto it = prompts_.find(command);
-  return it == prompts_.end() ? none : it->second;
-}
-
-const wxString& CMainFrame::ToolTip(int command) const {
-  static const wxString none;
-  auto it = tooltips_.find(command);
-  return it == tooltips_.end() ? none : it->second;
-}
-
-void CMainFrame::BuildMenus() {
-  auto* bar = new wxMenuBar;
-  for (const MenuPopup& popup : MainMenu()) {
-    auto* menu = new wxMenu;
-    for (const MenuEntry& e : popup.entries) {
-      if (e.command == 0) {
-        menu->AppendSeparator();
-        continue;
-      }
-      if (e.command == cmd::FileMru1) {
-        fileMenu_ = menu;
-        continue;  // the recent files are inserted here by RefreshRecentMenu
-      }
-      const bool check = IsToggle(e.command);
-      auto* item = new wxMenuItem(menu, WxId(e.command), wxString::FromUTF8(e.label), StatusPrompt(e.command),
-                                  check ? wxITEM_CHECK : wxITEM_NORMAL);
-      if (!check) {
-        const wxBitmap art = ToolbarBitmap(e.command);
-        if (art.IsOk()) item->SetBitmap(art);
-      }
-      menu->Append(item);
-    }
-    bar->Append(menu, wxString::FromUTF8(popup.title));
-  }
-  SetMenuBar(bar);
-  RefreshRecentMenu();
-}
+wxString CMainFrame::StatusPrompt(int command) const { return FromUtf8(texts_.Prompt(command)); }
+wxString CMainFrame::ToolTip(int command) const { return FromUtf8(texts_.Tooltip(command)); }
 
 void CMainFrame::RefreshRecentMenu() {
-  if (!fileMenu_) return;
-  for (int k = 0; k < static_cast<int>(kRecentCount); ++k) {
-    if (wxMenuItem* old = fileMenu_->FindItem(wxID_FILE1 + k)) fileMenu_->Destroy(old);
+  wxMenu* menu = bars_ ? bars_->recentMenu() : nullptr;
+  if (!menu) return;
+  for (int k = 0; k < static_cast<int>(RecentFiles::kCount); ++k) {
+    if (wxMenuItem* old = menu->FindItem(wxID_FILE1 + k)) menu->Destroy(old);
   }
   // The entries go right before the separator above Exit.
   size_t pos = 0;
-  const size_t count = fileMenu_->GetMenuItemCount();
+  const size_t count = menu->GetMenuItemCount();
   for (size_t i = 0; i < count; ++i) {
-    if (fileMenu_->FindItemByPosition(i)->GetId() == wxID_EXIT) pos = i > 0 ? i - 1 : 0;
+    if (menu->FindItemByPosition(i)->GetId() == wxID_EXIT) pos = i > 0 ? i - 1 : 0;
   }
   if (recent_.empty()) {
-    auto* item = fileMenu_->Insert(pos, wxID_FILE1, "Recent File", StatusPrompt(cmd::FileMru1));
+    auto* item = menu->Insert(pos, wxID_FILE1, "Recent File");
+    bars_->DescribeMenuItem(item, cmd::FileMru1);
     item->Enable(false);
     return;
   }
-  for (size_t k = 0; k < recent_.size(); ++k) {
-    wxString name = wxFileName(FromUtf8(recent_[k])).GetFullName();
-    name.Replace("&", "&&", true);
-    const wxString label = wxString::Format("&%zu ", k + 1) + name;
-    fileMenu_->Insert(pos + k, wxID_FILE1 + static_cast<int>(k), label, StatusPrompt(cmd::FileMru1));
+  for (size_t k = 0; k < recent_.paths().size(); ++k) {
+    auto* item = menu->Insert(pos + k, wxID_FILE1 + static_cast<int>(k), FromUtf8(recent_.MenuLabel(k)));
+    bars_->DescribeMenuItem(item, cmd::FileMru1 + static_cast<int>(k));
   }
 }
 
 void CMainFrame::AddRecentFile(const std::string& path) {
-  std::string full = wxFileName(FromUtf8(path)).GetAbsolutePath().utf8_string();
-  recent_.erase(std::remove(recent_.begin(), recent_.end(), full), recent_.end());
-  recent_.insert(recent_.begin(), full);
-  if (recent_.size() > kRecentCount) recent_.resize(kRecentCount);
+  recent_.Add(path);
   RefreshRecentMenu();
-}
-
-void CMainFrame::BuildToolbar() {
-  wxToolBar* tb = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL);
-  tb->SetToolBitmapSize(wxSize(16, 16));
-  for (int c : ToolbarCommands()) {
-    if (c == 0) {
-      tb->AddSeparator();
-      continue;
-    }
-    const bool check = c == cmd::ViewIncreasedSize || c == cmd::ViewActualSize;
-    tb->AddTool(WxId(c), wxString(), ToolbarBitmap(c), ToolTip(c), check ? wxITEM_CHECK : wxITEM_NORMAL);
-    tb->SetToolLongHelp(WxId(c), StatusPrompt(c));
-  }
-  tb->Realize();
-}
-
-bool CMainFrame::IsServed(int command) const {
-  return std::find(std::begin(kServedCommands), std::end(kServedCommands), command) != std::end(kServedCommands);
-}
-
-void CMainFrame::OnMenuHighlight(wxMenuEvent& event) {
-  const int command = CommandFromWxId(event.GetMenuId());
-  if (GetStatusBar()) GetStatusBar()->SetStatusText(command ? StatusPrompt(command) : wxString(), 0);
 }
 
 void CMainFrame::UpdateTitle() {
   SetTitle(FromUtf8(doc_->Title()) + " - " + kAppTitle);
+  wg::SetAccessibleName(this, GetTitle());
 }
 
 // ---- document commands ----
@@ -293,13 +181,25 @@ bool CMainFrame::SaveDocumentAs() {
   return true;
 }
 
+void CMainFrame::OpenWithDialog() {
+  if (!ConfirmDiscard()) return;
+  wxFileDialog dialog(this, "Open", wxString(), wxString(), kDocFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) OpenDocument(dialog.GetPath().utf8_string());
+}
+
+void CMainFrame::ToggleBar(wxWindow* bar) {
+  if (!bar) return;
+  bar->Show(!bar->IsShown());
+  SendSizeEvent();
+}
+
 void CMainFrame::OpenRecent(size_t index) {
-  if (index >= recent_.size()) return;
-  const std::string path = recent_[index];
+  if (index >= recent_.paths().size()) return;
+  const std::string path = recent_.paths()[index];
   if (!ConfirmDiscard()) return;
   if (!OpenDocument(path)) {
     // Like the framework: an entry that cannot be opened leaves the list.
-    recent_.erase(recent_.begin() + static_cast<long>(index));
+    recent_.Remove(index);
     RefreshRecentMenu();
   }
 }
@@ -323,80 +223,13 @@ void CMainFrame::PollTick(int timerId) { polling_.Run(timerId, doc_.get()); }
 
 // ---- events ----
 
-void CMainFrame::OnCommand(wxCommandEvent& event) {
-  const int command = CommandFromWxId(event.GetId());
-  auto* app = dynamic_cast<ButtonApp*>(wxTheApp);
-  switch (command) {
-    case cmd::FileNew:
-      if (ConfirmDiscard()) NewDocument();
-      break;
-    case cmd::FileOpen: {
-      if (!ConfirmDiscard()) break;
-      wxFileDialog dialog(this, "Open", wxString(), wxString(), kDocFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-      if (dialog.ShowModal() == wxID_OK) OpenDocument(dialog.GetPath().utf8_string());
-      break;
-    }
-    case cmd::FileSave: SaveDocument(); break;
-    case cmd::FileSaveAs: SaveDocumentAs(); break;
-    case cmd::FileMru1: case cmd::FileMru2: case cmd::FileMru3: case cmd::FileMru4:
-      OpenRecent(static_cast<size_t>(command - cmd::FileMru1));
-      break;
-    case cmd::AppExit: Close(); break;
-    case cmd::AppAbout: if (app) app->OnAppAbout(); break;
-    case cmd::EditUndo: Undo(); break;
-    case cmd::EditRedo: Redo(); break;
-    case cmd::ViewIncreasedSize: SetZoom(1); break;
-    case cmd::ViewActualSize: SetZoom(0); break;
-    case cmd::ViewToolbar: GetToolBar()->Show(!GetToolBar()->IsShown()); SendSizeEvent(); break;
-    case cmd::ViewStatusBar: GetStatusBar()->Show(!GetStatusBar()->IsShown()); SendSizeEvent(); break;
-    case cmd::ExportButtonImage: OnExportButtonImage(); break;
-    case cmd::HelpTopic: if (app) app->WinHelp(); break;
-    case cmd::HelpHome: if (app) app->OpenURL("home"); break;
-    case cmd::HelpLatest: if (app) app->OpenURL("last"); break;
-    case cmd::HelpSupport: if (app) app->OpenURL("support"); break;
-    case cmd::AboutKestrel: if (app) app->OpenURL("kestrel"); break;
-    case cmd::HelpLogo: if (app) app->OpenURL("logo"); break;
-    case cmd::HelpAlbum: if (app) app->OpenURL("album"); break;
-    case cmd::StartNavbarProgram:
-    case cmd::HelpNavbars: {
-      // Started by its path with no arguments and without waiting; a failure is not reported.
-      wxLogNull quiet;
-      const wxString program = FromUtf8(wg::ProgramDirectory()) + "/barsmith";
-      const wxChar* argv[] = {program.wc_str(), nullptr};
-      wxExecute(argv, wxEXEC_ASYNC);
-      break;
-    }
-    default: event.Skip(); break;
-  }
-}
-
-void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
-  const int command = CommandFromWxId(event.GetId());
-  if (command == 0) {
-    event.Skip();
-    return;
-  }
-  switch (command) {
-    case cmd::EditUndo: event.Enable(doc_->CanUndo()); break;
-    case cmd::EditRedo: event.Enable(doc_->CanRedo()); break;
-    case cmd::ViewIncreasedSize: event.Check(zoom_ == 1); break;
-    case cmd::ViewActualSize: event.Check(zoom_ == 0); break;
-    case cmd::ViewToolbar: event.Check(GetToolBar() && GetToolBar()->IsShown()); break;
-    case cmd::ViewStatusBar: event.Check(GetStatusBar() && GetStatusBar()->IsShown()); break;
-    case cmd::FileMru1: event.Enable(!recent_.empty()); break;
-    default:
-      // Commands whose windows are not part of the program yet stay greyed.
-      event.Enable(IsServed(command));
-      break;
-  }
-}
-
 void CMainFrame::OnTimer(wxTimerEvent& event) {
   PollTick(event.GetId());
   if (event.GetId() == PollingStep::kSlowTimer && GetStatusBar()) {
     GetStatusBar()->SetStatusText(wxGetKeyState(WXK_CAPITAL) ? "CAP" : "", 2);
     GetStatusBar()->SetStatusText(wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "", 3);
     GetStatusBar()->SetStatusText(wxGetKeyState(WXK_SCROLL) ? "SCRL" : "", 4);
+    bars_->UpdateMenuStates();
   }
 }
 
@@ -409,9 +242,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   const wxRect r = GetScreenRect();
   SavePlacement(profile_, ScreenRect{r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}, IsMaximized());
   SaveExportDisplaySettings(profile_, settings_);
-  for (size_t i = 0; i < kRecentCount; ++i) {
-    profile_.WriteString("Recent File List", "File" + std::to_string(i + 1), i < recent_.size() ? recent_[i] : "");
-  }
+  recent_.Save(profile_);
   profile_.Flush();
   Destroy();
 }

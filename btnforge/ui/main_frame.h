@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "btnforge/app/command_router.h"
+#include "btnforge/app/command_texts.h"
+#include "btnforge/app/polling_step.h"
+#include "btnforge/app/recent_files.h"
 #include "btnforge/images/export_display_settings.h"
 #include "btnforge/ui/button_view.h"
-#include "btnforge/app/polling_step.h"
 
 namespace btnforge {
 
@@ -17,9 +20,13 @@ class LanguageTable;
 class Profile;
 class DocumentController;
 class ButtonEngine;
+class ToolWindows;
+class CommandBars;
 
-// The button program's frame: menus, toolbar and status bar, the view, the renderer and
-// text layer, the export and display settings, the two polling timers and the commands.
+// The button program's frame: it owns the view, the renderer and text layer, the export and
+// display settings and the two polling timers, and wires the owners of the commands (itself
+// for the document, view and export commands, the application for the rest) to the menus,
+// toolbar and keys that the command table describes.
 class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
  public:
   // appDirectory: the program folder (templates, the navbar program); tests pass their own.
@@ -47,32 +54,32 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   PollingStep& polling() { return polling_; }
   CVantorView* view() const { return view_; }
   int zoom() const { return zoom_; }
-  const std::vector<std::string>& recentFiles() const { return recent_; }
+  const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
+  CommandRouter& commands() { return router_; }
   void SetSplashEnabled(bool enabled) { splashEnabled_ = enabled; }
   void StopTimers();
   void SetToolWindows(ToolWindowPort& tools) { polling_.SetToolWindows(tools); }
+  ToolWindows* toolWindows() { return tools_.get(); }
 
   // The texts resolved from the language file at start-up.
-  const wxString& StatusPrompt(int command) const;
-  const wxString& ToolTip(int command) const;
+  wxString StatusPrompt(int command) const;
+  wxString ToolTip(int command) const;
 
  private:
-  void BuildMenus();
-  void BuildToolbar();
-  void ResolveLanguageTexts();
+  // The frame's own commands: files, undo and redo, zoom, the bars, export.
+  void RegisterCommands();
+  void CreateToolWindows();
   void UpdateTitle();
   bool ConfirmDiscard();
-  bool IsServed(int command) const;
+  void OpenWithDialog();
   void AddRecentFile(const std::string& path);
   void RefreshRecentMenu();
   void OpenRecent(size_t index);
+  void ToggleBar(wxWindow* bar);
 
-  void OnCommand(wxCommandEvent& event);
-  void OnUpdateCommand(wxUpdateUIEvent& event);
   void OnTimer(wxTimerEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnDropFiles(wxDropFilesEvent& event);
-  void OnMenuHighlight(wxMenuEvent& event);
 
   // PictureSource
   bool CurrentPicture(ScreenPicture& picture) override;
@@ -91,18 +98,19 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   ExportDisplaySettings settings_;
   std::unique_ptr<ButtonEngine> engine_;
   std::unique_ptr<DocumentController> doc_;
-  std::vector<std::string> recent_;
-  wxMenu* fileMenu_ = nullptr;
+  RecentFiles recent_;
+  CommandRouter router_;
+  CommandTexts texts_;
+  std::unique_ptr<CommandBars> bars_;
   bool splashEnabled_ = true;
   NoToolWindows noTools_;
+  std::unique_ptr<ToolWindows> tools_;
   PollingStep polling_;
   CVantorView* view_ = nullptr;
   wxTimer timer1_;
   wxTimer timer2_;
   int zoom_ = 0;
   float nudgeStep_ = 0.025f;
-  std::map<int, wxString> prompts_;
-  std::map<int, wxString> tooltips_;
 };
 
 }  // namespace btnforge

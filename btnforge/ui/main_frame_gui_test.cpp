@@ -24,13 +24,15 @@
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/test_blocks.h"
 #include "btnforge/model/text_params.h"
-#include "btnforge/ui/command_ids.h"
+#include "btnforge/app/command_table.h"
+#include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/language_table.h"
 #include "btnforge/ui/main_frame.h"
 #include "btnforge/app/profile.h"
 #include "common/testing/files.h"
 #include "common/ui/testing/wx_test_environment.h"
+#include "common/ui/accessible.h"
 
 namespace btnforge {
 namespace {
@@ -343,6 +345,38 @@ TEST_F(FrameTest, MenusAndToolbarFollowTheTables) {
   EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewActualSize)));
   EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
   EXPECT_FALSE(bar->IsEnabled(WxId(cmd::EditUndo)));
+}
+
+// Menu, toolbar and keys reach the command's owner through one router; commands nobody
+// serves yet are greyed; every control carries its accessible id.
+TEST_F(FrameTest, CommandsReachTheirOwnersAndCarryAccessibleIds) {
+  ASSERT_TRUE(frame_->OpenDocument(WriteDocument("zoom.vnb", TestDesign())));
+  Ticks();
+  wxCommandEvent press(wxEVT_MENU, WxId(cmd::ViewIncreasedSize));
+  frame_->GetEventHandler()->ProcessEvent(press);
+  EXPECT_EQ(frame_->zoom(), 1);
+  Ticks();
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  wxMenuBar* bar = frame_->GetMenuBar();
+  EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
+  EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewActualSize)));
+  EXPECT_TRUE(frame_->GetToolBar()->GetToolState(WxId(cmd::ViewIncreasedSize)));
+  for (int unserved : {cmd::ColorLight1, cmd::BatchExport, cmd::ExportSettings}) {
+    EXPECT_FALSE(bar->IsEnabled(WxId(unserved))) << unserved;
+  }
+  EXPECT_TRUE(bar->IsEnabled(WxId(cmd::FileMru1)));  // the opened document is listed
+  // The toolbar button's label is its tooltip, so GTK gives it a name.
+  EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::FileNew))->GetLabel(), "New Project");
+  EXPECT_EQ(wg::GetAccessibleInfo(frame_).id, "MainFrame");
+  EXPECT_EQ(wg::GetAccessibleInfo(frame_).name, "zoom.vnb - Vantor Button");
+  EXPECT_EQ(wg::GetAccessibleInfo(frame_->view()).value, "650 x 202");  // the 160 x 48 button four times, with its shadow
+  EXPECT_EQ(wg::GetAccessibleInfo(frame_->GetStatusBar()).id, "MainFrame/StatusBar");
+  // Nobody to run the command: nothing happens.
+  wxCommandEvent greyed(wxEVT_MENU, WxId(cmd::WindowImage));
+  frame_->GetEventHandler()->ProcessEvent(greyed);
+  frame_->commands().Register(cmd::WindowImage, [] {});
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(bar->IsEnabled(WxId(cmd::WindowImage)));  // one registration serves it
 }
 
 TEST_F(FrameTest, PromptsAndTooltipsComeFromTheLanguageFile) {

@@ -3,7 +3,7 @@
 #include <wx/artprov.h>
 #include <wx/dcmemory.h>
 
-#include "btnforge/ui/command_ids.h"
+#include "btnforge/app/command_table.h"
 
 namespace btnforge {
 namespace {
@@ -24,35 +24,35 @@ wxBitmap LetterTile(const wxString& text, const wxColour& colour) {
   return bitmap;
 }
 
+wxColour TintColour(ToolPicture::Tint tint) {
+  switch (tint) {
+    case ToolPicture::File: return wxColour(180, 90, 30);
+    case ToolPicture::View: return wxColour(60, 140, 60);
+    case ToolPicture::Window: return wxColour(40, 100, 180);
+    case ToolPicture::Plain: break;
+  }
+  return wxColour(120, 120, 120);
+}
+
 }  // namespace
 
 wxBitmap ToolbarBitmap(int command) {
+  const CommandInfo* row = FindCommand(command);
+  if (!row || row->picture.empty()) return wxBitmap();
+  const ToolPicture& picture = row->picture;
   const wxSize size(16, 16);
-  const wxColour window(40, 100, 180), view(60, 140, 60);
-  switch (command) {
-    case cmd::FileNew: return wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, size);
-    case cmd::FileOpen: return wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR, size);
-    case cmd::FileSave: return wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR, size);
-    case cmd::EditUndo: return wxArtProvider::GetBitmap(wxART_UNDO, wxART_TOOLBAR, size);
-    case cmd::EditRedo: return wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR, size);
-    case cmd::EditCopyImage: return wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR, size);
-    case cmd::HelpTopic: return wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR, size);
-    case cmd::HelpHome: return wxArtProvider::GetBitmap(wxART_GO_HOME, wxART_TOOLBAR, size);
-    case cmd::ExportButtonImage: return LetterTile("Ex", wxColour(180, 90, 30));
-    case cmd::ViewIncreasedSize: return LetterTile("4x", view);
-    case cmd::ViewActualSize: return LetterTile("1x", view);
-    case cmd::ViewTemplateLibrary: return LetterTile("Lb", view);
-    case cmd::WindowText: return LetterTile("T", window);
-    case cmd::WindowImage: return LetterTile("I", window);
-    case cmd::WindowTexture: return LetterTile("X", window);
-    case cmd::WindowLight: return LetterTile("L", window);
-    case cmd::WindowMaterial: return LetterTile("M", window);
-    case cmd::WindowShadow: return LetterTile("H", window);
-    case cmd::WindowBorders: return LetterTile("B", window);
-    case cmd::WindowShape: return LetterTile("S", window);
-    case cmd::WindowDeformation: return LetterTile("D", window);
-    default: return wxBitmap();
+  switch (picture.stock) {
+    case ToolPicture::New: return wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, size);
+    case ToolPicture::Open: return wxArtProvider::GetBitmap(wxART_FILE_OPEN, wxART_TOOLBAR, size);
+    case ToolPicture::Save: return wxArtProvider::GetBitmap(wxART_FILE_SAVE, wxART_TOOLBAR, size);
+    case ToolPicture::Undo: return wxArtProvider::GetBitmap(wxART_UNDO, wxART_TOOLBAR, size);
+    case ToolPicture::Redo: return wxArtProvider::GetBitmap(wxART_REDO, wxART_TOOLBAR, size);
+    case ToolPicture::Copy: return wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR, size);
+    case ToolPicture::Help: return wxArtProvider::GetBitmap(wxART_HELP, wxART_TOOLBAR, size);
+    case ToolPicture::Home: return wxArtProvider::GetBitmap(wxART_GO_HOME, wxART_TOOLBAR, size);
+    case ToolPicture::NoStock: break;
   }
+  return LetterTile(picture.letters, TintColour(picture.tint));
 }
 
 }  // namespace btnforge

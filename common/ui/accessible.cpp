@@ -1,5 +1,7 @@
 #include "common/ui/accessible.h"
 
+#include <wx/menu.h>
+#include <wx/toolbar.h>
 #include <wx/window.h>
 
 #include <map>
@@ -52,6 +54,10 @@ AtkRole ToAtk(AccRole role) {
     case AccRole::StatusBar: return ATK_ROLE_STATUSBAR;
     case AccRole::Image: return ATK_ROLE_IMAGE;
     case AccRole::Filler: return ATK_ROLE_FILLER;
+    case AccRole::MenuBar: return ATK_ROLE_MENU_BAR;
+    case AccRole::Menu: return ATK_ROLE_MENU;
+    case AccRole::MenuItem: return ATK_ROLE_MENU_ITEM;
+    case AccRole::CheckMenuItem: return ATK_ROLE_CHECK_MENU_ITEM;
   }
   return ATK_ROLE_UNKNOWN;
 }
@@ -59,6 +65,18 @@ AtkRole ToAtk(AccRole role) {
 AtkObject* AtkOf(void* widget) {
   if (!widget || !GTK_IS_WIDGET(widget)) return nullptr;
   return gtk_widget_get_accessible(GTK_WIDGET(widget));
+}
+
+// The native toolbar inside a wx toolbar's widget (wx may wrap it in a box of its own).
+GtkToolbar* FindToolbar(GtkWidget* widget) {
+  if (!widget) return nullptr;
+  if (GTK_IS_TOOLBAR(widget)) return GTK_TOOLBAR(widget);
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkToolbar* found = nullptr;
+  for (GList* c = children; c && !found; c = c->next) found = FindToolbar(GTK_WIDGET(c->data));
+  g_list_free(children);
+  return found;
 }
 
 // The widget whose accessible object outside readers see: for a top-level window its own,
@@ -115,6 +133,45 @@ void SetAccessibleValue(wxWindow* window, const wxString& value) {
   info.set = true;
 #ifdef __WXGTK__
   if (AtkObject* atk = AtkOf(WidgetOf(window))) atk_object_set_description(atk, value.utf8_str());
+#endif
+}
+
+void SetAccessibleMenuItem(wxMenuItem* item, const std::string& id, const wxString& name) {
+  if (!item || item->IsSeparator()) return;
+  const AccRole role = item->IsCheckable() ? AccRole::CheckMenuItem : item->IsSubMenu() ? AccRole::Menu : AccRole::MenuItem;
+#ifdef __WXGTK__
+  SetAccessibleNative(item->GetMenuItem(), id, name, role);
+#else
+  (void)id; (void)name; (void)role;
+#endif
+}
+
+void SetAccessibleMenu(wxMenu* menu, const std::string& id, const wxString& name) {
+  if (!menu) return;
+#ifdef __WXGTK__
+  SetAccessibleNative(menu->m_owner, id, name, AccRole::Menu);
+#else
+  (void)id; (void)name;
+#endif
+}
+
+void SetAccessibleTool(wxToolBar* toolbar, int toolId, const std::string& id, const wxString& name) {
+  if (!toolbar) return;
+  const int pos = toolbar->GetToolPos(toolId);
+  wxToolBarToolBase* tool = toolbar->FindById(toolId);
+  if (pos == wxNOT_FOUND || !tool) return;
+#ifdef __WXGTK__
+  // wx puts each tool, separators included, at its own position in the native toolbar; the
+  // clickable part is the button inside the tool item.
+  GtkToolbar* native = FindToolbar(toolbar->GetHandle());
+  if (!native) return;
+  GtkToolItem* item = gtk_toolbar_get_nth_item(native, pos);
+  if (!item) return;
+  GtkWidget* button = gtk_bin_get_child(GTK_BIN(item));
+  SetAccessibleNative(button ? button : GTK_WIDGET(item), id, name,
+                      tool->CanBeToggled() ? AccRole::ToggleButton : AccRole::PushButton);
+#else
+  (void)id; (void)name;
 #endif
 }
 

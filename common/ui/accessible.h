@@ -4,6 +4,9 @@
 #include <string>
 
 class wxWindow;
+class wxMenu;
+class wxMenuItem;
+class wxToolBar;
 
 namespace wg {
 
@@ -31,6 +34,10 @@ enum class AccRole {
   StatusBar,
   Image,
   Filler,
+  MenuBar,
+  Menu,
+  MenuItem,
+  CheckMenuItem,
 };
 
 // Gives a window an accessible id, a fixed (language-independent) name and a role, set on the
@@ -62,5 +69,13 @@ AccessibleInfo GetAccessibleInfo(const wxWindow* window);
 // as windows (toolbar tools, notebook tabs).
 void SetAccessibleNative(void* gtkWidget, const std::string& id, const wxString& name,
                          AccRole role);
+
+// The same for a menu item (its native item exists once the item is in a menu) and for the
+// button of a toolbar tool (found by the tool's id; set after the toolbar is realised).
+// Menu items and tools are not windows, so GetAccessibleInfo does not see them.
+void SetAccessibleMenuItem(wxMenuItem* item, const std::string& id, const wxString& name);
+// A menu bar's popup, by its title item in the bar (set after the menu bar is attached).
+void SetAccessibleMenu(wxMenu* menu, const std::string& id, const wxString& name);
+void SetAccessibleTool(wxToolBar* toolbar, int toolId, const std::string& id, const wxString& name);
 
 }  // namespace wg

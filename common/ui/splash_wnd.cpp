@@ -3,6 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/font.h>
 
+#include "common/ui/accessible.h"
+
 namespace wg {
 
 SplashLook SplashLook::ForButtonProgram(const wxBitmap& picture) {
@@ -56,6 +58,13 @@ SplashWnd::SplashWnd(const SplashLook& look, bool timed, wxWindow* parent)
   Bind(wxEVT_LEFT_DOWN, &SplashWnd::OnLeftDown, this);
   Bind(wxEVT_CHAR_HOOK, &SplashWnd::OnKeyDown, this);
   if (timed_ || look_.timerWhenStay) timer_.Start(100);
+  // The two uses of this window carry one title; outside readers tell them apart by name.
+  const wxString product = look.windowText.empty() ? wxString() : " " + look.windowText;
+  if (timed_) {
+    SetAccessible(this, "Splash", "Splash" + product, AccRole::Dialog);
+  } else {
+    SetAccessible(this, "About", "About" + product, AccRole::Dialog);
+  }
 }
 
 void SplashWnd::OnPaint(wxPaintEvent&) {

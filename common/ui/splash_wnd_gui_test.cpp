@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 
+#include "common/ui/accessible.h"
+#include "common/ui/accessible_status_bar.h"
 #include "common/ui/message_box.h"
 #include "common/ui/testing/wx_test_environment.h"
 
@@ -54,6 +57,39 @@ TEST(SplashWnd, NavbarProgramStartUpClosesAfterThirtyOneTicks) {
   EXPECT_TRUE(about.IsShown());
   about.Click(0, 0);
   EXPECT_FALSE(about.IsShown());
+}
+
+// The start-up and About forms share a title; outside readers tell them apart by name.
+TEST(SplashWnd, StartUpAndAboutCarryTheirOwnAccessibleNames) {
+  SplashWnd splash(SplashLook::ForButtonProgram(Picture()), true);
+  SplashWnd about(SplashLook::ForButtonProgram(Picture()), false);
+  SplashWnd navbarAbout(SplashLook::ForNavbarProgram(Picture()), false);
+  const AccessibleInfo a = GetAccessibleInfo(&splash), b = GetAccessibleInfo(&about);
+  EXPECT_EQ(a.id, "Splash");
+  EXPECT_EQ(b.id, "About");
+  EXPECT_EQ(b.name, "About Vantor Button");
+  EXPECT_NE(a.name, b.name);
+  EXPECT_EQ(a.role, AccRole::Dialog);
+  EXPECT_EQ(GetAccessibleInfo(&navbarAbout).name, "About");
+}
+
+// wx paints the status bar's text itself; its accessible name follows the first field.
+TEST(AccessibleStatusBar, NameFollowsTheTextAndDescriptionHoldsEveryField) {
+  wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "t");
+  auto* bar = new AccessibleStatusBar(frame, "T/Status", 3);
+  frame->SetStatusBar(bar);
+  bar->SetStatusText("Ok", 1);
+  bar->SetStatusText("Export the active Image", 0);
+  AccessibleInfo info = GetAccessibleInfo(bar);
+  EXPECT_EQ(info.id, "T/Status");
+  EXPECT_EQ(info.role, AccRole::StatusBar);
+  EXPECT_EQ(info.name, "Export the active Image");
+  EXPECT_EQ(info.value, "Export the active Image|Ok|");
+  bar->PushStatusText("Saving");
+  EXPECT_EQ(GetAccessibleInfo(bar).name, "Saving");
+  bar->PopStatusText();
+  EXPECT_EQ(GetAccessibleInfo(bar).name, "Export the active Image");
+  frame->Destroy();
 }
 
 TEST(SplashWnd, ModalRunEndsWithTheProgramsResult) {

@@ -1,5 +1,6 @@
 #include "tools/vnbtemplate/library_designs.h"
 
+#include "btnforge/model/design_presets.h"
 #include "btnforge/model/text_params.h"
 
 namespace {
@@ -140,5 +141,8 @@ std::vector<LibraryDesign> LibraryDesigns(const ButtonParams& def) {
   p.deformPreset = 6;
   p.light1Color = HslColor(60, 200, 130);
   out.push_back({"Auto Size", p});
+  // A design holds the values its deformation type and material preset fix, as the tool
+  // windows would leave them.
+  for (LibraryDesign& d : out) btnforge::ApplyDesignPresets(d.params);
   return out;
 }

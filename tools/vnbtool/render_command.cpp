@@ -7,7 +7,7 @@
 
 #include "btnforge/model/button_document.h"
 #include "btnforge/model/button_renderer.h"
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 #include "common/hsl_color.h"
 #include "tools/vnbtool/rgba_png.h"
 
@@ -106,7 +106,7 @@ int RenderCommand(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", loaded.message.c_str());
     return 1;
   }
-  ProcessRandom().Reset();
+  wg::ProcessRandom().Reset();
   ButtonRenderer renderer;
   if (!renderer.Render(doc.params, {.draft = draft, .lowColour = lowColour})) {
     std::fprintf(stderr, "vnbtool render: the render failed\n");
@@ -132,7 +132,7 @@ int ContactSheetCommand(int argc, char** argv) {
   std::vector<uint32_t> sheet(static_cast<size_t>(sheetW) * sheetH, 0xFFFFFF);
   std::vector<uint8_t> alpha(sheet.size(), 255);
   ButtonRenderer renderer;
-  ProcessRandom().Reset();
+  wg::ProcessRandom().Reset();
   for (int relief = 0; relief < kReliefs; ++relief) {
     for (int shape = 0; shape < kShapes; ++shape) {
       if (!renderer.Render(SheetBlock(shape, relief))) {

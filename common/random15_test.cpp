@@ -1,8 +1,8 @@
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 
 #include <gtest/gtest.h>
 
-using namespace btnforge;
+using namespace wg;
 
 TEST(Random15, ClassicSequenceFromStateOne) {
   Random15 r;

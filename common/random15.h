@@ -1,12 +1,12 @@
 #pragma once
-// The renderer's process-wide pseudo-random generator: 15-bit outputs 0..32767 from the classic
+// The process-wide pseudo-random generator: 15-bit outputs 0..32767 from the classic
 // linear congruential sequence (state starts at 1; x = x * 214013 + 2531011; output
 // (x >> 16) & 0x7FFF). Never seeded by the program, so it runs on across renders; tests reset it.
 // The platform's rand() is not used: its range is 0..2^31-1, not 0..32767.
 
 #include <cstdint>
 
-namespace btnforge {
+namespace wg {
 
 class Random15 {
  public:
@@ -33,7 +33,7 @@ class Random15 {
   uint32_t state_;
 };
 
-// The one generator the renderer draws from (the height field's jitter and the low-colour dither).
+// The one generator of the process (the renderer's jitter and dither, the header noise).
 Random15& ProcessRandom();
 
-}  // namespace btnforge
+}  // namespace wg

@@ -1,6 +1,6 @@
-#include "btnforge/model/random15.h"
+#include "common/random15.h"
 
-namespace btnforge {
+namespace wg {
 
 uint32_t Random15::Advance(uint32_t state, uint64_t n) {
   // Compose the affine step x -> a*x + c with itself by squaring.
@@ -23,4 +23,4 @@ Random15& ProcessRandom() {
   return generator;
 }
 
-}  // namespace btnforge
+}  // namespace wg

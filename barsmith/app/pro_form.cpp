@@ -1,0 +1,503 @@
+#include "barsmith/app/pro_form.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "barsmith/movie/failure_report.h"
+
+namespace barsmith {
+
+namespace {
+
+bool IsList(RowKind k) { return k == RowKind::Combo || k == RowKind::TextCombo || k == RowKind::StringCombo; }
+
+// Whether a field of `kind` can be edited by a control of row kind `row`.
+bool KindFits(RowKind row, wg::FieldKind kind) {
+  switch (row) {
+    case RowKind::Combo:
+    case RowKind::NumberField:
+    case RowKind::NumberEdit:
+    case RowKind::Check:
+    case RowKind::Slider: return kind == wg::FieldKind::Int || kind == wg::FieldKind::Flag;
+    case RowKind::TextCombo:
+    case RowKind::Edit: return kind == wg::FieldKind::Text;
+    case RowKind::StringCombo:
+    case RowKind::MultiLineEdit:
+    case RowKind::Header: return kind == wg::FieldKind::String;
+    default: return false;
+  }
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+bool StartsNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && EqualNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+// At most `bytes` bytes of `text`, not splitting a UTF-8 sequence.
+std::string_view CutUtf8(std::string_view text, size_t bytes) {
+  if (text.size() <= bytes) return text;
+  size_t n = bytes;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return text.substr(0, n);
+}
+
+}  // namespace
+
+int& cur_id() {
+  static int id = kFirstControlId;
+  return id;
+}
+
+ProForm::ProForm(std::string name, std::span<const FormRow> rows) : name_(std::move(name)), rows_(rows) {}
+
+void ProForm::Fail(const char* expression) const { ReportFailure(0, expression); }
+
+void ProForm::SetObject(int source, void* record, std::span<const wg::FieldDesc> fields) {
+  if (source < 0 || source >= kSources) return;
+  obj_[static_cast<size_t>(source)] = {record, fields};
+}
+
+void ProForm::Create(FormPort& port) {
+  if (built_) return;
+  port_ = &port;
+  mgap_ = (DluX(5) + DluY(5)) / 2;
+  mlabel_ = DluY(8);
+  mhdr_ = DluY(12);
+  mcheck_ = DluX(12);
+  mrow_ = DluY(12);
+  for (WindowRole role : {WindowRole::Choice, WindowRole::Edit, WindowRole::Button, WindowRole::SpinButton}) {
+    mrow_ = std::max(mrow_, port.MinSize(role, "Ag").h);
+  }
+  cury_ = -mgap_;
+  Build();
+  built_ = true;
+  Refresh(1);
+}
+
+void ProForm::Build() {
+  if (!built_) {
+    if (!port_) return;
+    desc_.reserve(rows_.size());
+    for (const FormRow& row : rows_) Declare(row);
+    return;
+  }
+  for (ControlDescriptor& d : desc_) Bind(d);
+}
+
+void ProForm::Bind(ControlDescriptor& d) {
+  d.ivar = nullptr;
+  d.cvar = nullptr;
+  d.svar = nullptr;
+  const FormRow& row = *d.row;
+  if (!*row.field) return;
+  const BoundRecord& bound = obj_[static_cast<size_t>(std::clamp(row.source, 0, kSources - 1))];
+  if (!d.field) {
+    for (const wg::FieldDesc& f : bound.fields) {
+      if (std::strcmp(f.key, row.field) == 0) {
+        d.field = &f;
+        break;
+      }
+    }
+    if (!d.field) {
+      Fail("the bound field exists");
+      return;
+    }
+  }
+  // The field must come from the bound record's own table and suit the control.
+  const bool sameTable = !bound.fields.empty() && d.field >= bound.fields.data() &&
+                         d.field < bound.fields.data() + bound.fields.size();
+  if (!sameTable || !KindFits(row.kind, d.field->kind)) {
+    Fail("the bound field's kind fits the control");
+    return;
+  }
+  if (!bound.record) return;
+  char* at = static_cast<char*>(bound.record) + d.field->offset;
+  switch (d.field->kind) {
+    case wg::FieldKind::Int:
+    case wg::FieldKind::Flag: d.ivar = reinterpret_cast<int32_t*>(at); break;
+    case wg::FieldKind::Text: d.cvar = at; break;
+    case wg::FieldKind::String: d.svar = reinterpret_cast<std::string*>(at); break;
+    default: break;
+  }
+}
+
+void ProForm::NextRow(int n) {
+  curx_ = mgap_;
+  cury_ += mgap_ + rowh_;
+  rowh_ = n > 0 ? n * mrow_ : -n;
+  height_ = cury_ + rowh_ + mgap_;
+  port_->ResizeForm(height_);
+}
+
+int ProForm::AddWindow(WindowSpec spec) {
+  spec.id = cur_id()++;
+  port_->CreateWindow(spec);
+  windows_.push_back(std::move(spec));
+  return windows_.back().id;
+}
+
+int ProForm::AddLabel(const std::string& text, int placement, FormSize* size) {
+  FormSize sz = port_->MeasureText(text);
+  sz.w += 2;
+  sz.h += 2;
+  int top = cury_;
+  if (placement == 1) top += std::max(0, rowh_ - mrow_) + std::max(0, (std::min(rowh_, mrow_) - sz.h) / 2);
+  WindowSpec spec;
+  spec.role = WindowRole::Label;
+  spec.rect = {curx_, top, sz.w, sz.h};
+  spec.text = text;
+  const int id = AddWindow(std::move(spec));
+  curx_ += sz.w + 1;
+  if (size) *size = sz;
+  return id;
+}
+
+void ProForm::Declare(const FormRow& row) {
+  if (row.kind == RowKind::NextRow) return NextRow(row.width);
+  if (row.kind == RowKind::AlignGroup) return AlignGroup(row.label);
+
+  ControlDescriptor d;
+  d.kind = KindText(row.kind);
+  d.key = row.key;
+  d.row = &row;
+  if (row.kind == RowKind::Header) NextRow(-mhdr_);
+  Bind(d);
+  if (d.field && d.field->ranged) {
+    d.min = static_cast<int>(d.field->min);
+    d.max = static_cast<int>(d.field->max);
+  }
+  if (d.field && d.field->kind == wg::FieldKind::Text) d.min = static_cast<int>(d.field->size);
+
+  WindowSpec spec;
+  spec.key = row.key;
+  spec.text = row.label;
+  const int labelLeft = curx_;
+  auto widthFor = [&](WindowRole role, int px, const std::string& text) {
+    return std::max(px, port_->MinSize(role, text).w);
+  };
+  switch (row.kind) {
+    case RowKind::Header: {
+      spec.role = WindowRole::Header;
+      spec.rect = {0, cury_, port_->ClientWidth(), rowh_};
+      spec.stretch = true;
+      if (d.svar) spec.text = *d.svar;
+      break;
+    }
+    case RowKind::Combo:
+    case RowKind::TextCombo:
+    case RowKind::StringCombo: {
+      d.labelid = AddLabel(row.label, 1, nullptr);
+      spec.role = WindowRole::Choice;
+      spec.text.clear();
+      for (const char* const* item = row.items; item && **item; ++item) spec.items.emplace_back(*item);
+      std::string widest;
+      for (const std::string& s : spec.items) widest = s.size() > widest.size() ? s : widest;
+      spec.sorted = row.display == 1;
+      spec.rect = {curx_, cury_, widthFor(WindowRole::Choice, std::max(10, labelLeft + DluX(row.width) - curx_), widest), rowh_};
+      break;
+    }
+    case RowKind::Button: {
+      spec.role = WindowRole::Button;
+      const int text = port_->MeasureText(row.label).w + mgap_;
+      spec.rect = {curx_, cury_, widthFor(WindowRole::Button, std::max(DluX(row.width), text), row.label), rowh_};
+      break;
+    }
+    case RowKind::NumberField:
+    case RowKind::NumberEdit: {
+      d.labelid = AddLabel(row.label, 1, nullptr);
+      spec.role = row.kind == RowKind::NumberField ? WindowRole::ReadOnlyEdit : WindowRole::Edit;
+      spec.text.clear();
+      const int w = row.width > 0 ? DluX(row.width) : std::max(10, DluX(-row.width) - (curx_ - labelLeft));
+      spec.rect = {curx_, cury_, widthFor(spec.role, w, "0"), rowh_};
+      break;
+    }
+    case RowKind::Check: {
+      spec.role = WindowRole::CheckBox;
+      const int text = port_->MeasureText(row.label).w + mcheck_;
+      spec.rect = {curx_, cury_ + std::max(0, rowh_ - mrow_),
+                   widthFor(WindowRole::CheckBox, std::max(DluX(row.width), text), row.label), std::min(rowh_, mrow_)};
+      break;
+    }
+    case RowKind::Slider: {
+      spec.role = WindowRole::Slider;
+      spec.min = d.field && d.field->ranged ? d.min : 0;
+      spec.max = d.field && d.field->ranged ? d.max : 100;
+      d.min = spec.min;
+      d.max = spec.max;
+      spec.display = row.display;
+      spec.rect = {curx_, cury_, DluX(row.width), rowh_};
+      break;
+    }
+    case RowKind::Edit: {
+      spec.role = WindowRole::Edit;
+      spec.text.clear();
+      spec.rect = {curx_, cury_, widthFor(WindowRole::Edit, DluX(row.width), "0"), rowh_};
+      break;
+    }
+    case RowKind::MultiLineEdit: {
+      FormSize label;
+      d.labelid = AddLabel(row.label, 0, &label);
+      curx_ = labelLeft;
+      spec.role = WindowRole::MultiLineEdit;
+      spec.text.clear();
+      const int top = cury_ + label.h;
+      const int h = std::max(10, rowh_ - label.h);
+      if (row.width > 0) {
+        spec.rect = {curx_, top, DluX(row.width), h};
+      } else {
+        spec.stretch = true;
+        spec.rightMargin = row.width < 0 ? DluX(-row.width) : mgap_;
+        spec.rect = {curx_, top, std::max(10, port_->ClientWidth() - curx_ - spec.rightMargin), h};
+      }
+      break;
+    }
+    default: break;
+  }
+  const FormRect placed = spec.rect;
+  d.id = AddWindow(std::move(spec));
+  int right = placed.Right();
+  if (row.kind == RowKind::NumberEdit) {
+    WindowSpec spin;
+    spin.role = WindowRole::SpinButton;
+    spin.key = row.key;
+    spin.min = d.min;
+    spin.max = d.max;
+    spin.rect = {right, cury_, widthFor(WindowRole::SpinButton, DluX(10), ""), rowh_};
+    right = spin.rect.Right();
+    d.extraid = AddWindow(std::move(spin));
+  }
+  if (row.kind != RowKind::Header) curx_ = right + mgap_;
+  desc_.push_back(d);
+}
+
+void ProForm::AlignGroup(std::string_view keys) {
+  const std::vector<std::string_view> names = SplitNames(keys);
+  if (names.size() < 2 || names.size() > 99) {
+    Fail("nid>1&&nid<100");
+    return;
+  }
+  std::vector<WindowSpec*> group;
+  int width = 10000;
+  for (std::string_view key : names) {
+    const ControlDescriptor* c = FindControl(key);
+    if (!c) {
+      Fail("c!=0");
+      continue;
+    }
+    for (WindowSpec& w : windows_) {
+      if (w.id == c->id) {
+        group.push_back(&w);
+        width = std::min(width, w.rect.w);
+      }
+    }
+  }
+  for (WindowSpec* w : group) {
+    w->rect.x = w->rect.Right() - width;
+    w->rect.w = width;
+    port_->MoveWindow(w->id, w->rect);
+  }
+}
+
+int ProForm::Refresh(int fromRefresh) {
+  if (!built_) return 0;
+  Build();
+  for (size_t i = 0; i < desc_.size(); ++i) RefreshOne(desc_[i], fromRefresh);
+  pending_ = true;
+  return static_cast<int>(desc_.size());
+}
+
+void ProForm::RefreshOne(ControlDescriptor& d, int fromRefresh) {
+  FormPort& p = *port_;
+  if (!p.Exists(d.id)) return;
+  const RowKind kind = d.row->kind;
+  if (kind == RowKind::Slider && d.ivar) {
+    p.SetSliderValue(d.id, *d.ivar);
+  } else if (kind == RowKind::Combo && d.ivar) {
+    const int count = p.ItemCount(d.id);
+    if (count <= 0) return;
+    // An index outside the list shows and keeps the nearest item.
+    const int index = std::clamp<int>(*d.ivar, 0, count - 1);
+    *d.ivar = index;
+    p.Select(d.id, index);
+  } else if ((kind == RowKind::TextCombo && d.cvar) || (kind == RowKind::StringCombo && d.svar)) {
+    const std::string_view text = d.cvar ? std::string_view(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min)))
+                                         : std::string_view(*d.svar);
+    int found = -1;
+    for (int i = 0, n = p.ItemCount(d.id); i < n && found < 0; ++i) {
+      if (StartsNoCase(p.ItemText(d.id, i), text)) found = i;
+    }
+    if (found < 0) found = p.Selection(d.id) >= 0 ? p.Selection(d.id) : 0;
+    if (p.ItemCount(d.id) > 0) p.Select(d.id, found);
+  } else if (kind == RowKind::NumberEdit && d.ivar) {
+    if (ParseDlgInt(p.Text(d.id)) == *d.ivar) return;
+    p.SetText(d.id, std::to_string(*d.ivar));
+  } else if (kind == RowKind::Edit && d.cvar) {
+    p.SetText(d.id, std::string(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min))));
+  } else if (kind == RowKind::MultiLineEdit && d.svar) {
+    p.SetText(d.id, ToToolkitLines(*d.svar));
+  } else if (kind == RowKind::Check && d.ivar) {
+    p.SetChecked(d.id, *d.ivar != 0);
+  } else {
+    return;
+  }
+  OnChange(d, fromRefresh);
+}
+
+int ProForm::Poll() {
+  if (!built_) return 0;
+  Build();
+  bool changed = pending_;
+  pending_ = false;
+  for (size_t i = 0; i < desc_.size(); ++i) changed |= PollOne(desc_[i]);
+  return changed ? 1 : 0;
+}
+
+bool ProForm::PollOne(ControlDescriptor& d) {
+  FormPort& p = *port_;
+  if (!p.Exists(d.id)) return false;
+  switch (d.row->kind) {
+    case RowKind::Slider:
+    case RowKind::NumberEdit:
+    case RowKind::Check: {
+      if (!d.ivar) return false;
+      const RowKind k = d.row->kind;
+      const int v = k == RowKind::Slider ? p.SliderValue(d.id)
+                    : k == RowKind::Check ? (p.Checked(d.id) ? 1 : 0)
+                                          : ParseDlgInt(p.Text(d.id));
+      if (v == *d.ivar) return false;
+      *d.ivar = v;
+      OnChange(d, 0);
+      return true;
+    }
+    case RowKind::Combo: {
+      const int sel = p.Selection(d.id);
+      if (!d.ivar || sel < 0 || sel == *d.ivar) return false;
+      *d.ivar = sel;
+      return true;
+    }
+    case RowKind::TextCombo:
+    case RowKind::StringCombo: {
+      const int sel = p.Selection(d.id);
+      if ((!d.cvar && !d.svar) || sel < 0) return false;
+      const std::string text = p.ItemText(d.id, sel);
+      if (d.cvar) {
+        // Compared as it would be stored, so an item longer than the buffer is no change each tick.
+        std::string_view cut = CutUtf8(text, static_cast<size_t>(std::max(0, d.min - 1)));
+        if (EqualNoCase(cut, std::string_view(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min))))) return false;
+        std::memset(d.cvar, 0, static_cast<size_t>(d.min));
+        std::memcpy(d.cvar, cut.data(), cut.size());
+      } else {
+        if (EqualNoCase(text, *d.svar)) return false;
+        *d.svar = text;
+      }
+      return true;
+    }
+    case RowKind::Edit: {
+      if (!d.cvar || d.min <= 0) return false;
+      const std::string text = p.Text(d.id);
+      const std::string_view cut = CutUtf8(text, static_cast<size_t>(d.min - 1));
+      if (cut == std::string_view(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min)))) return false;
+      std::memset(d.cvar, 0, static_cast<size_t>(d.min));
+      std::memcpy(d.cvar, cut.data(), cut.size());
+      OnChange(d, 0);
+      return true;
+    }
+    case RowKind::MultiLineEdit: {
+      if (!d.svar) return false;
+      std::string text = ToProjectLines(p.Text(d.id));
+      if (text == *d.svar) return false;
+      *d.svar = std::move(text);
+      OnChange(d, 0);
+      return true;
+    }
+    case RowKind::NumberField:
+      if (d.ivar && ParseDlgInt(p.Text(d.id)) != *d.ivar) p.SetText(d.id, std::to_string(*d.ivar));
+      return false;
+    case RowKind::Header:
+      if (d.svar && p.Text(d.id) != *d.svar) p.SetText(d.id, *d.svar);
+      return false;
+    default: return false;
+  }
+}
+
+void ProForm::StoreSelection(ControlDescriptor& d, int sel) {
+  if (sel < 0) return;
+  if (d.ivar) *d.ivar = sel;
+  if (d.cvar) {
+    const std::string text = port_->ItemText(d.id, sel);
+    const std::string_view cut = CutUtf8(text, static_cast<size_t>(std::max(0, d.min - 1)));
+    std::memset(d.cvar, 0, static_cast<size_t>(d.min));
+    std::memcpy(d.cvar, cut.data(), cut.size());
+  }
+  if (d.svar) *d.svar = port_->ItemText(d.id, sel);
+}
+
+bool ProForm::OnSelection(int id) {
+  for (ControlDescriptor& d : desc_) {
+    if (d.id != id) continue;
+    if (!IsList(d.row->kind)) return false;
+    StoreSelection(d, port_->Selection(id));
+    pending_ = true;
+    OnChange(d, 0);
+    return true;
+  }
+  return false;
+}
+
+bool ProForm::OnClick(int id) {
+  for (ControlDescriptor& d : desc_) {
+    if (d.id != id) continue;
+    if (d.row->kind != RowKind::Button) return false;
+    OnChange(d, 0);
+    return true;
+  }
+  return false;
+}
+
+const ControlDescriptor* ProForm::FindControl(std::string_view key) const {
+  for (const ControlDescriptor& d : desc_) {
+    if (key == d.key) return &d;
+  }
+  return nullptr;
+}
+
+std::vector<std::string_view> ProForm::SplitNames(std::string_view keys) {
+  std::vector<std::string_view> names;
+  size_t start = 0;
+  for (;;) {
+    const size_t comma = keys.find(',', start);
+    names.push_back(keys.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+    if (comma == std::string_view::npos) return names;
+    start = comma + 1;
+  }
+}
+
+bool ProForm::NameInList(const ControlDescriptor& d, std::string_view keys) {
+  for (std::string_view name : SplitNames(keys)) {
+    if (name == d.key) return true;
+  }
+  return false;
+}
+
+void ProForm::EnableByNames(std::string_view keys, bool enable) {
+  for (std::string_view key : SplitNames(keys)) {
+    const ControlDescriptor* c = FindControl(key);
+    if (!c) {
+      Fail("c!=0");
+      continue;
+    }
+    for (int id : {c->id, c->labelid, c->extraid}) {
+      if (id != 0) port_->Enable(id, enable);
+    }
+  }
+}
+
+}  // namespace barsmith

@@ -1,0 +1,259 @@
+#include "barsmith/ui/form_window.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/spinbutt.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+#include "barsmith/ui/grad_hdr.h"
+#include "barsmith/ui/slider2.h"
+#include "common/ui/accessible.h"
+
+namespace barsmith {
+
+namespace {
+
+wxString W(const std::string& s) { return wxString::FromUTF8(s); }
+
+wg::AccRole RoleOf(WindowRole role) {
+  switch (role) {
+    case WindowRole::Label: return wg::AccRole::Label;
+    case WindowRole::Header: return wg::AccRole::Label;
+    case WindowRole::Choice: return wg::AccRole::ComboBox;
+    case WindowRole::Button: return wg::AccRole::PushButton;
+    case WindowRole::ReadOnlyEdit:
+    case WindowRole::Edit:
+    case WindowRole::MultiLineEdit: return wg::AccRole::Text;
+    case WindowRole::SpinButton: return wg::AccRole::SpinButton;
+    case WindowRole::CheckBox: return wg::AccRole::CheckBox;
+    case WindowRole::Slider: return wg::AccRole::Slider;
+  }
+  return wg::AccRole::Window;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(wxWindow* parent, ProForm& form)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(432, 300), wxVSCROLL | wxTAB_TRAVERSAL),
+      form_(form),
+      inner_(new wxPanel(this, wxID_ANY, wxPoint(0, 0), wxSize(432, 10), wxTAB_TRAVERSAL)),
+      fctrl_(wxFontInfo(8).FaceName("Arial")),
+      fhdr_(wxFontInfo(10).FaceName("Arial")) {
+  SetScrollRate(0, 5);
+  wg::SetAccessible(this, form.Name(), W(form.Name()), wg::AccRole::Panel);
+  wg::SetAccessible(inner_, form.Name() + "/page", W(form.Name()), wg::AccRole::Panel);
+  Bind(wxEVT_SIZE, &FormWindow::OnSize, this);
+  inner_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { form_.OnSelection(e.GetId()); });
+  inner_->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { form_.OnClick(e.GetId()); });
+  inner_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& e) { OnSpin(e.GetId(), 1); });
+  inner_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& e) { OnSpin(e.GetId(), -1); });
+  form.Create(*this);
+}
+
+wxWindow* FormWindow::Control(int id) const {
+  const auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+wxWindow* FormWindow::ControlByKey(const char* key) const {
+  const ControlDescriptor* d = form_.FindControl(key);
+  return d ? Control(d->id) : nullptr;
+}
+
+void FormWindow::CreateWindow(const WindowSpec& spec) {
+  const wxPoint pos(spec.rect.x, spec.rect.y);
+  const wxSize size(spec.rect.w, spec.rect.h);
+  wxWindow* w = nullptr;
+  wxString name = W(spec.text);
+  switch (spec.role) {
+    case WindowRole::Label:
+      w = new wxStaticText(inner_, spec.id, name, pos, size, wxST_NO_AUTORESIZE);
+      lastLabel_ = name;
+      break;
+    case WindowRole::Header: {
+      auto* h = new GradHdr(inner_, spec.id, form_.mgap(), name, pos, size);
+      h->SetHeaderFont(fhdr_);
+      w = h;
+      break;
+    }
+    case WindowRole::Choice: {
+      wxArrayString items;
+      for (const std::string& s : spec.items) items.Add(W(s));
+      w = new wxChoice(inner_, spec.id, pos, size, items, spec.sorted ? wxCB_SORT : 0);
+      name = lastLabel_;
+      break;
+    }
+    case WindowRole::Button: w = new wxButton(inner_, spec.id, name, pos, size); break;
+    case WindowRole::ReadOnlyEdit:
+    case WindowRole::Edit:
+      w = new wxTextCtrl(inner_, spec.id, "", pos, size, spec.role == WindowRole::ReadOnlyEdit ? wxTE_READONLY : 0);
+      if (!spec.items.empty() || spec.key.empty()) break;
+      name = lastLabel_.empty() ? W(spec.key) : lastLabel_;
+      break;
+    case WindowRole::MultiLineEdit:
+      w = new wxTextCtrl(inner_, spec.id, "", pos, size, wxTE_MULTILINE);
+      name = lastLabel_;
+      break;
+    case WindowRole::SpinButton: {
+      auto* s = new wxSpinButton(inner_, spec.id, pos, size, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+      s->SetRange(spec.min, spec.max);
+      spinBuddy_[spec.id] = spec.id - 1;
+      spinRange_[spec.id] = {spec.min, spec.max};
+      name = lastLabel_;
+      w = s;
+      break;
+    }
+    case WindowRole::CheckBox: w = new wxCheckBox(inner_, spec.id, name, pos, size); break;
+    case WindowRole::Slider: w = new Slider2(inner_, spec.id, name, spec.min, spec.max, spec.display, pos, size); break;
+  }
+  if (!w) return;
+  if (spec.role != WindowRole::Header && spec.role != WindowRole::Slider) w->SetFont(fctrl_);
+  if (spec.role == WindowRole::Slider) w->SetFont(fctrl_);
+  w->SetSize(pos.x, pos.y, size.x, size.y);
+  const bool byId = spec.key.empty() || spec.role == WindowRole::Label || spec.role == WindowRole::SpinButton;
+  const std::string accId = form_.Name() + "/" + (byId ? std::to_string(spec.id) : spec.key);
+  if (name.empty()) name = W(spec.key.empty() ? std::to_string(spec.id) : spec.key);
+  wg::SetAccessible(w, accId, name, RoleOf(spec.role));
+  windows_[spec.id] = w;
+  if (spec.stretch) stretch_.push_back({w, spec.rect.x, spec.rightMargin});
+}
+
+void FormWindow::MoveWindow(int id, const FormRect& rect) {
+  if (wxWindow* w = Control(id)) w->SetSize(rect.x, rect.y, rect.w, rect.h);
+}
+
+void FormWindow::ResizeForm(int height) {
+  height_ = height;
+  inner_->SetSize(std::max(10, GetClientSize().x), height);
+  SetVirtualSize(-1, height);
+}
+
+int FormWindow::ClientWidth() const { return std::max(10, GetClientSize().x); }
+
+FormSize FormWindow::MeasureText(const std::string& text) const {
+  wxClientDC dc(inner_);
+  dc.SetFont(fctrl_);
+  const wxSize s = dc.GetTextExtent(W(text));
+  return {s.x, std::max(s.y, dc.GetCharHeight())};
+}
+
+FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
+  // Measured once per role on a probe window; text widths are added to its padding.
+  static std::unordered_map<int, std::pair<wxSize, int>> probes;
+  auto it = probes.find(static_cast<int>(role));
+  if (it == probes.end()) {
+    wxWindow* probe = nullptr;
+    const wxString sample = "Ag";
+    switch (role) {
+      case WindowRole::Choice: probe = new wxChoice(inner_, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &sample); break;
+      case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample); break;
+      case WindowRole::Edit:
+      case WindowRole::ReadOnlyEdit: probe = new wxTextCtrl(inner_, wxID_ANY, sample); break;
+      case WindowRole::SpinButton: probe = new wxSpinButton(inner_, wxID_ANY); break;
+      case WindowRole::CheckBox: probe = new wxCheckBox(inner_, wxID_ANY, sample); break;
+      default: return {0, 0};
+    }
+    probe->SetFont(fctrl_);
+    const wxSize best = probe->GetBestSize();
+    wxClientDC dc(inner_);
+    dc.SetFont(fctrl_);
+    const int sampleW = dc.GetTextExtent(sample).x;
+    probe->Destroy();
+    it = probes.emplace(static_cast<int>(role), std::make_pair(best, sampleW)).first;
+  }
+  const wxSize best = it->second.first;
+  int w = best.x;
+  if (role == WindowRole::Choice || role == WindowRole::Button || role == WindowRole::CheckBox) {
+    w = best.x - it->second.second + MeasureText(text).w;
+  }
+  if (role == WindowRole::Edit || role == WindowRole::ReadOnlyEdit) w = 10;
+  return {w, best.y};
+}
+
+int FormWindow::ItemCount(int id) const {
+  auto* c = dynamic_cast<wxChoice*>(Control(id));
+  return c ? static_cast<int>(c->GetCount()) : 0;
+}
+
+std::string FormWindow::ItemText(int id, int index) const {
+  auto* c = dynamic_cast<wxChoice*>(Control(id));
+  if (!c || index < 0 || index >= static_cast<int>(c->GetCount())) return {};
+  return c->GetString(static_cast<unsigned>(index)).utf8_string();
+}
+
+int FormWindow::Selection(int id) const {
+  auto* c = dynamic_cast<wxChoice*>(Control(id));
+  return c ? c->GetSelection() : -1;
+}
+
+void FormWindow::Select(int id, int index) {
+  if (auto* c = dynamic_cast<wxChoice*>(Control(id))) {
+    if (c->GetSelection() != index) c->SetSelection(index);
+    wg::SetAccessibleValue(c, c->GetStringSelection());
+  }
+}
+
+std::string FormWindow::Text(int id) const {
+  wxWindow* w = Control(id);
+  if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return t->GetValue().utf8_string();
+  return w ? w->GetLabel().utf8_string() : std::string();
+}
+
+void FormWindow::SetText(int id, const std::string& text) {
+  wxWindow* w = Control(id);
+  if (auto* t = dynamic_cast<wxTextCtrl*>(w)) {
+    t->ChangeValue(W(text));
+    wg::SetAccessibleValue(t, W(text));
+  } else if (w) {
+    w->SetLabel(W(text));
+  }
+}
+
+bool FormWindow::Checked(int id) const {
+  auto* c = dynamic_cast<wxCheckBox*>(Control(id));
+  return c && c->GetValue();
+}
+
+void FormWindow::SetChecked(int id, bool on) {
+  if (auto* c = dynamic_cast<wxCheckBox*>(Control(id))) c->SetValue(on);
+}
+
+int FormWindow::SliderValue(int id) const {
+  auto* s = dynamic_cast<Slider2*>(Control(id));
+  return s ? s->Value() : 0;
+}
+
+void FormWindow::SetSliderValue(int id, int value) {
+  if (auto* s = dynamic_cast<Slider2*>(Control(id))) s->SetPos(value);
+}
+
+void FormWindow::Enable(int id, bool on) {
+  if (wxWindow* w = Control(id)) w->Enable(on);
+}
+
+void FormWindow::OnSpin(int spinId, int delta) {
+  const auto buddy = spinBuddy_.find(spinId);
+  if (buddy == spinBuddy_.end()) return;
+  const auto [lo, hi] = spinRange_[spinId];
+  const int value = std::clamp(ParseDlgInt(Text(buddy->second)) + delta, lo, hi);
+  SetText(buddy->second, std::to_string(value));
+}
+
+void FormWindow::OnSize(wxSizeEvent& e) {
+  e.Skip();
+  const wxSize size = GetClientSize();
+  if (size.x < 10 || size.y < 10) return;
+  inner_->SetSize(size.x, std::max(height_, 10));
+  for (const Stretch& s : stretch_) {
+    const wxRect r = s.window->GetRect();
+    s.window->SetSize(s.left, r.y, std::max(10, size.x - s.rightMargin - s.left), r.height);
+  }
+  Scroll(0, 0);
+}
+
+}  // namespace barsmith

@@ -1,0 +1,13 @@
+#pragma once
+// The navbar program's application object: the folders, the refresh of the data folder from
+// the shipped library, the failure report, and the main window for the whole run.
+#include <wx/app.h>
+
+namespace barsmith {
+
+class MainApp : public wxApp {
+ public:
+  bool OnInit() override;
+};
+
+}  // namespace barsmith

@@ -1,0 +1,65 @@
+#include "barsmith/ui/main_dialogs.h"
+
+#include <wx/filedlg.h>
+#include <wx/textdlg.h>
+
+#include "barsmith/movie/st_base.h"
+#include "barsmith/ui/splash_picture.h"
+#include "barsmith/ui/template_name_dlg.h"
+#include "common/ui/color_bar.h"
+#include "common/ui/message_box.h"
+#include "common/ui/splash_wnd.h"
+
+namespace barsmith {
+
+namespace {
+constexpr char kProjectFilter[] = "Tarnwick Button Project (*.sbp)|*.sbp;*.SBP";
+wxString W(const std::string& s) { return wxString::FromUTF8(s); }
+}  // namespace
+
+bool WxMainDialogs::AskYesNo(const std::string& text) { return wg::ShowMessage(W(text), wxYES_NO, parent_) == wxYES; }
+
+void WxMainDialogs::Message(const std::string& text) { wg::ShowMessage(W(text), wxOK, parent_); }
+
+std::optional<std::string> WxMainDialogs::OpenProjectPath() {
+  wxFileDialog dialog(parent_, "Load Button Project File", W(StBase::GetDocFolder()), "", kProjectFilter,
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.GetPath().utf8_string();
+}
+
+std::optional<std::string> WxMainDialogs::SaveProjectPath() {
+  wxFileDialog dialog(parent_, "Save Button Project File", W(StBase::GetDocFolder()), "", kProjectFilter,
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.GetPath().utf8_string();
+}
+
+std::optional<std::string> WxMainDialogs::LayerName(const std::string& proposed, bool, const LayerSet&) {
+  wxTextEntryDialog dialog(parent_, "Layer Name:", "Layer Name", W(proposed));
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.GetValue().utf8_string();
+}
+
+std::optional<std::string> WxMainDialogs::TemplateName(const std::string& title) {
+  TemplateNameDlg dialog(parent_, W(title));
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return dialog.name().utf8_string();
+}
+
+void WxMainDialogs::DefineColors(Project& project, int n) {
+  wg::ColorBar dialog(parent_);
+  dialog.AddColor("Foreground Color #1", &project.button.fclr1, nullptr);
+  dialog.AddColor("Foreground Color #2", &project.button.fclr2, nullptr);
+  dialog.AddColor("Background Window", &project.button.bclr, nullptr);
+  dialog.RunModal(n);
+}
+
+void WxMainDialogs::OpenUrl(const std::string& pageKey) { StBase::OpenURL(pageKey, "0"); }
+
+void WxMainDialogs::About() {
+  wg::SplashWnd splash(wg::SplashLook::ForNavbarProgram(SplashPicture()), false, parent_);
+  splash.ShowModal();
+}
+
+}  // namespace barsmith

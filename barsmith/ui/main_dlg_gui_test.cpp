@@ -1,0 +1,171 @@
+// The navbar program's main window under Xvfb: start-up state, accessible names of every
+// control, page switching through the menu and the selector, layer commands saved to a file,
+// the value slider's keys and its disabled picture.
+#include "barsmith/ui/main_dlg.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/menu.h>
+
+#include "barsmith/app/menu_commands.h"
+#include "barsmith/movie/project_file.h"
+#include "barsmith/ui/slider2.h"
+#include "common/testing/files.h"
+#include "common/testing/temp_dir.h"
+#include "common/ui/accessible.h"
+#include "common/ui/testing/wx_test_environment.h"
+
+namespace barsmith {
+namespace {
+
+struct TestDialogs : WxMainDialogs {
+  std::string savePath;
+  std::vector<std::string> asked;
+  bool answer = false;
+  bool AskYesNo(const std::string& text) override {
+    asked.push_back(text);
+    return answer;
+  }
+  void Message(const std::string& text) override { asked.push_back(text); }
+  std::optional<std::string> SaveProjectPath() override { return savePath; }
+  std::optional<std::string> LayerName(const std::string& proposed, bool, const LayerSet&) override { return proposed; }
+};
+
+struct Window {
+  wg::testing::TempDir tmp{"bs_main_gui"};
+  TestDialogs* dialogs;
+  MainDlg* frame;
+  Window() {
+    auto d = std::make_unique<TestDialogs>();
+    dialogs = d.get();
+    frame = new MainDlg(tmp.str() + "/", std::move(d));
+    frame->SetSize(1000, 700);
+    frame->Show();
+    wg::testing::Pump(200);
+  }
+  ~Window() {
+    frame->controller().set_changes(0);
+    frame->Destroy();
+    wg::testing::Pump(50);
+  }
+  bool Checked(int code) { return frame->GetMenuBar()->IsChecked(ToolkitId(code)); }
+  bool Enabled(int code) { return frame->GetMenuBar()->IsEnabled(ToolkitId(code)); }
+};
+
+void ExpectNamed(wxWindow* w) {
+  for (wxWindow* child : w->GetChildren()) {
+    const wg::AccessibleInfo info = wg::GetAccessibleInfo(child);
+    EXPECT_TRUE(info.set && !info.name.empty() && !info.id.empty()) << child->GetClassInfo()->GetClassName() << " " << child->GetId();
+    ExpectNamed(child);
+  }
+}
+
+TEST(MainDlg, StartsOnTextOptionsWithNamedControls) {
+  Window w;
+  w.frame->controller().Tick();
+  EXPECT_EQ(w.frame->GetTitle(), "Tarnwick Bar Composer: Untitled Document");
+  EXPECT_EQ(wg::GetAccessibleInfo(w.frame).name, "Tarnwick Bar Composer: Untitled Document");
+  wxWindow* header = w.frame->selectorWindow()->ControlByKey("ttl");
+  EXPECT_EQ(wg::GetAccessibleInfo(header).name, "Current Edit Window: Text Options");
+  EXPECT_EQ(wg::GetAccessibleInfo(header).id, "EditWindowSelector/ttl");
+  EXPECT_TRUE(w.Checked(ID_WND_TEXT));
+  for (int code : {ID_LAYER_DUP, ID_LAYER_REMOVE, ID_LAYER_FRONT, ID_LAYER_BOTTOM}) EXPECT_FALSE(w.Enabled(code));
+  EXPECT_TRUE(w.frame->pageWindow(kPageText)->IsShown());
+  ExpectNamed(w.frame);
+}
+
+TEST(MainDlg, MenuAndSelectorSwitchPages) {
+  Window w;
+  FormWindow* sel = w.frame->selectorWindow();
+  auto* next = static_cast<wxButton*>(sel->ControlByKey("next"));
+  auto* prev = static_cast<wxButton*>(sel->ControlByKey("prev"));
+  w.frame->RunCommand(ID_WND_NAVIMG);
+  EXPECT_TRUE(w.frame->pageWindow(kPageNavImg)->IsShown());
+  EXPECT_FALSE(w.frame->pageWindow(kPageText)->IsShown());
+  EXPECT_TRUE(w.frame->tabs(LayerTabs::Bar)->IsShown());
+  EXPECT_FALSE(next->IsEnabled());
+  EXPECT_TRUE(w.Enabled(ID_LAYER_DUP));
+  wxCommandEvent click(wxEVT_BUTTON, prev->GetId());
+  click.SetEventObject(prev);
+  prev->ProcessWindowEvent(click);
+  EXPECT_EQ(w.frame->controller().page(), kPageBar);
+  EXPECT_TRUE(w.Checked(ID_WND_BAR));
+  EXPECT_FALSE(w.Enabled(ID_LAYER_DUP));
+  auto* list = static_cast<wxChoice*>(sel->ControlByKey("curwnd"));
+  list->SetSelection(0);
+  wxCommandEvent choice(wxEVT_CHOICE, list->GetId());
+  choice.SetEventObject(list);
+  choice.SetInt(0);
+  list->ProcessWindowEvent(choice);
+  EXPECT_EQ(w.frame->controller().page(), kPageShape);
+  EXPECT_FALSE(prev->IsEnabled());
+  EXPECT_TRUE(w.frame->pageWindow(kPageShape)->IsShown());
+}
+
+TEST(MainDlg, LayerCommandsReachTheSavedFile) {
+  Window w;
+  w.frame->RunCommand(ID_WND_BUTTON);
+  w.frame->RunCommand(ID_LAYER_DUP);
+  w.frame->RunCommand(ID_LAYER_DUP);
+  EXPECT_EQ(w.frame->tabs(LayerTabs::Button)->GetPageCount(), 3u);
+  EXPECT_EQ(w.frame->tabs(LayerTabs::Button)->GetPageText(2), "Layer: LID2");
+  w.frame->RunCommand(ID_LAYER_BOTTOM);
+  w.frame->RunCommand(ID_LAYER_REMOVE);
+  w.frame->RunCommand(ID_LAYER_FRONT);
+  w.dialogs->savePath = w.tmp / "layers";
+  w.frame->RunCommand(ID_FILE_SAVEAS);
+  const std::string bytes = wg::testing::ReadFile(w.tmp / "layers.sbp");
+  Project read;
+  ASSERT_TRUE(ParseProject({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, read).ok);
+  ASSERT_EQ(read.buttonLayers.lnum, 2);
+  // [LID0 LID1 LID2] -> LID2 down -> [LID0 LID2 LID1] -> LID2 removed, the first current ->
+  // [LID0 LID1] -> LID0 to the front -> [LID1 LID0].
+  EXPECT_EQ(LayerName(read.buttonLayers.records[0]), "LID1");
+  EXPECT_EQ(LayerName(read.buttonLayers.records[1]), "LID0");
+  EXPECT_EQ(read.buttonLayers.lcur, 1);
+  EXPECT_EQ(w.frame->GetTitle(), "Tarnwick Bar Composer: layers");
+  // Six changed ticks: Exit asks, and "No" keeps the window.
+  w.frame->controller().set_changes(6);
+  w.frame->RunCommand(ID_FILE_EXIT);
+  EXPECT_EQ(w.dialogs->asked.back(), kMsgDiscard);
+  EXPECT_TRUE(w.frame->IsShown());
+}
+
+TEST(Slider2, KeysAndDigitsSetValuesAndDisabledDrawsGrey) {
+  wxFrame frame(nullptr, wxID_ANY, "slider");
+  auto* panel = new wxPanel(&frame);
+  auto* s = new Slider2(panel, 2500, "Angle: ", 0, 360, 2, wxPoint(0, 0), wxSize(75, 20));
+  frame.Show();
+  s->SetPos(45);
+  EXPECT_EQ(s->Value(), 45);
+  auto key = [&](int code) {
+    wxKeyEvent e(wxEVT_KEY_DOWN);
+    e.m_keyCode = code;
+    e.SetEventObject(s);
+    s->ProcessWindowEvent(e);
+  };
+  key(WXK_RIGHT);
+  EXPECT_EQ(s->Value(), 60);  // step 10 at 75 pixels: 45 shows at 50, one step on is 60
+  key('9');
+  EXPECT_EQ(s->Value(), 0);   // 9 lies on the step at or below it
+  key('0');
+  EXPECT_EQ(s->Value(), 90);
+  EXPECT_EQ(s->CaptionText(), "Angle: 90'");
+  wg::ControlPalette pal;
+  s->SetPalette(pal);
+  s->Enable(false);
+  const wxImage picture = s->Picture().ConvertToImage();
+  const int y = 20 - 7;  // the track's line
+  bool grey = false, black = false;
+  for (int x = 5; x < 69; ++x) {
+    const wxColour c(picture.GetRed(x, y), picture.GetGreen(x, y), picture.GetBlue(x, y));
+    grey |= c == wxColour(0x80, 0x80, 0x80);
+    black |= c == *wxBLACK;
+  }
+  EXPECT_TRUE(grey);
+  EXPECT_FALSE(black);
+}
+
+}  // namespace
+}  // namespace barsmith

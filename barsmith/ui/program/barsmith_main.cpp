@@ -1,0 +1,3 @@
+#include "barsmith/ui/main_app.h"
+
+wxIMPLEMENT_APP(barsmith::MainApp);

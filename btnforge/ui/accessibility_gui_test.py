@@ -1,0 +1,180 @@
+#!/usr/bin/python3
+"""The button program read and driven from outside through the accessibility tree (AT-SPI),
+as a screen reader or a GUI test tool would. Runs inside its own D-Bus session
+(dbus-run-session) under an X server; starts the accessibility bus and registry, then the
+program without its start-up splash, and finds the main frame's menu items and toolbar
+buttons by their accessible ids.
+
+Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/btnforge
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
+           32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def wait_for(probe, seconds, step=0.1):
+    end = time.monotonic() + seconds
+    while True:
+        value = probe()
+        if value or time.monotonic() > end:
+            return value
+        time.sleep(step)
+
+
+def find_app(name):
+    # The library learns of programs that register later through bus signals, which only a
+    # running main loop delivers: let it handle what is pending, then read the list afresh.
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    desktop = pyatspi.Registry.getDesktop(0)
+    desktop.clear_cache()
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def by_id(app):
+    """Every object of the application that carries an accessible id, by that id."""
+    found = {}
+    stack = [app]
+    while stack:
+        obj = stack.pop()
+        try:
+            acc_id = obj.get_accessible_id()
+            if acc_id:
+                found[acc_id] = obj
+            stack.extend(c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None)
+        except Exception:  # an object that went away while we walked
+            continue
+    return found
+
+
+def states(obj):
+    obj.clear_cache()  # the states as they are now, not as last read
+    return obj.getState()
+
+
+def main():
+    program = sys.argv[1]
+    work = tempfile.mkdtemp(prefix="bf_atspi_")
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    app_process = None
+    try:
+        profile = os.path.join(work, "profile.ini")
+        with open(profile, "w") as f:
+            # Below the windows of the in-process tests, which read the screen back.
+            f.write("[DefWnd]\nx=0\ny=620\ncx=640\ncy=400\nzoom=0\n")
+        env = dict(os.environ)
+        env.pop("NO_AT_BRIDGE", None)
+        env.update({"WG_PROFILE": profile, "WG_NO_SPLASH": "1", "GDK_BACKEND": "x11",
+                    "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
+        log = open(os.path.join(work, "program.log"), "w")
+        app_process = subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
+
+        app = wait_for(lambda: find_app("btnforge"), 30, 0.25)
+        check(app is not None, "the program appears on the accessibility bus")
+        if app is None:
+            app_process.poll()
+            with open(os.path.join(work, "program.log")) as f:
+                print("program exit:", app_process.returncode, "output:", f.read())
+            return
+        ids = wait_for(lambda: (lambda m: m if "ToolBar/32815" in m and "MainFrame/View" in m else None)(by_id(app)), 20, 0.25) or by_id(app)
+
+        frame = ids.get("MainFrame")
+        check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main frame by id, as a frame")
+        check(frame is not None and frame.name.endswith(" - Vantor Button"), "main frame named by its title")
+
+        # Menu items: names, and states as the command owners say without opening a menu.
+        cases = [  # id, name, enabled, checked (None: not a check item)
+            (57600, "New Project", True, None),
+            (32791, "Export Button Image...", True, None),
+            (32801, "Undo", False, None),           # a new document has nothing to undo
+            (32771, "Image...", True, False),       # a tool window, hidden at start
+            (32829, "Quick Colors", True, True),    # the one tool window shown at start
+            (32774, "Actual Size", True, True),
+            (32773, "Increased Size (Draft)", True, False),
+            (32807, "Export Settings...", False, None),
+        ]
+        for command, name, enabled, checked in cases:
+            item = ids.get("MainMenu/%d" % command)
+            check(item is not None, "menu item %d by id" % command)
+            if item is None:
+                continue
+            s = states(item)
+            check(item.name == name, "menu item %d named %r (got %r)" % (command, name, item.name))
+            check(s.contains(pyatspi.STATE_ENABLED) == enabled, "menu item %d enabled=%s" % (command, enabled))
+            if checked is not None:
+                check(s.contains(pyatspi.STATE_CHECKED) == checked, "menu item %d checked=%s" % (command, checked))
+        check("MainMenu/File" in ids and "MainMenu/Help" in ids, "menu popups by id")
+        # The Quick Colors window, shown at start, lists its sliders by id, name and role.
+        for ctl, name in ((1190, "Hue Shift"), (1191, "Saturation Shift"), (1192, "Lightness Shift")):
+            slider = wait_for(lambda: by_id(app).get("QuickColorsDlg/%d" % ctl), 10, 0.25)
+            check(slider is not None and slider.name == name and slider.getRole() == pyatspi.ROLE_SLIDER,
+                  "Quick Colors slider %d by id, name and role" % ctl)
+
+        # Toolbar buttons: every one by id, with a name, the zoom buttons as toggles.
+        for command in TOOLBAR:
+            tool = ids.get("ToolBar/%d" % command)
+            check(tool is not None and tool.name != "", "toolbar button %d by id, with a name" % command)
+        zoom = ids.get("ToolBar/32773")
+        check(zoom is not None and zoom.getRole() == pyatspi.ROLE_TOGGLE_BUTTON, "Increased Size is a toggle button")
+        check(ids.get("ToolBar/57600") is not None and ids["ToolBar/57600"].name == "New Project", "New named")
+
+        view = ids.get("MainFrame/View")
+        check(view is not None and view.getRole() == pyatspi.ROLE_CANVAS, "the view by id, as a canvas")
+        status = ids.get("MainFrame/StatusBar")
+        check(status is not None and status.getRole() == pyatspi.ROLE_STATUS_BAR, "the status bar by id")
+        check(status is not None and "Ok" in status.description, "the status bar's fields in its description")
+
+        # Driven from outside: pressing Increased Size shows the four-times picture and
+        # moves the menu's check mark.
+        if zoom is not None and view is not None:
+            before = wait_for(lambda: view.description, 10)
+            zoom.queryAction().doAction(0)
+            moved = wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED), 10)
+            check(moved, "Increased Size checked in the menu after the button press")
+            check(not states(ids["MainMenu/32774"]).contains(pyatspi.STATE_CHECKED), "Actual Size unchecked")
+            after = wait_for(lambda: view.description if view.description != before else None, 10)
+            try:
+                w0, h0 = (int(v) for v in before.split(" x "))
+                w1, h1 = (int(v) for v in (after or "0 x 0").split(" x "))
+                check(w1 > 3 * w0 and h1 > 3 * h0, "the view's picture grows: %s to %s" % (before, after))
+            except ValueError:
+                check(False, "the view describes its picture size: %r, %r" % (before, after))
+    finally:
+        if app_process is not None:
+            app_process.terminate()
+            try:
+                app_process.wait(10)
+            except subprocess.TimeoutExpired:
+                app_process.kill()
+        launcher.terminate()
+        launcher.wait(10)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
+    if failures:
+        print("%d failure(s)" % len(failures))
+        sys.exit(1)
+    print("all checks passed")

@@ -1,0 +1,48 @@
+#pragma once
+// The frame's ten tool windows: their display-free cores and their windows on screen, as the
+// polling step's tool-window port. Each exchange reads the self-painted controls first and
+// shows what the exchange changed afterwards.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "btnforge/app/controls/list_items_paint.h"
+#include "btnforge/app/tool_windows/tool_window_set.h"
+#include "btnforge/ui/tool_windows/tool_window.h"
+
+class wxWindow;
+class wxKeyEvent;
+
+namespace btnforge {
+
+class LanguageTable;
+
+class ToolWindows : public ToolWindowPort {
+ public:
+  // Creates the windows in order, all hidden but Quick Colors.
+  ToolWindows(wxWindow* frame, LanguageTable* languages, std::vector<std::string> faces);
+  ~ToolWindows() override;
+
+  ToolWindow& window(ToolWindowId id) { return *windows_[static_cast<size_t>(id)]; }
+  ToolWindowSet& cores() { return set_; }
+  void SetKeyForwarder(const std::function<bool(wxKeyEvent&)>& forward);
+  void SetMessageShower(const std::function<void(const std::string&)>& show);
+
+  void Push(ToolGroup group, const ButtonParams& params) override;
+  bool Pull(ToolGroup group, ButtonParams& params, bool& colourChanged) override;
+  void PullShadow(ButtonParams& params, bool& textShadowChanged, bool& buttonShadowChanged,
+                  bool& colourChanged) override;
+  bool PullImage(ButtonParams& params, int textWidth, int textHeight) override;
+  void QuickColorsCollect(const ButtonParams& params) override;
+  bool QuickColorsApply(ButtonParams& params) override;
+
+ private:
+  ToolWindow& For(ToolGroup group);
+  ShapeStrips strips_;
+  ToolWindowSet set_;
+  std::array<ToolWindow*, kToolWindowCount> windows_{};
+};
+
+}  // namespace btnforge
