@@ -76,6 +76,7 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
 
   view_ = new CVantorView(this, *this);
   CreateToolWindows();
+  CreateTemplateBar();
 
   Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -283,11 +284,11 @@ void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& heig
   height = size.height;
 }
 
-void CMainFrame::RenderButton(const ButtonParams& params) {
-  engine_->RenderButton(params, {.draft = zoom_ == 1,
-                                 .lowColour = wxDisplayDepth() < 24,
-                                 .textMargins = settings_.dis_tm != 0});
+RenderOptions CMainFrame::CurrentRenderOptions() const {
+  return {.draft = zoom_ == 1, .lowColour = wxDisplayDepth() < 24, .textMargins = settings_.dis_tm != 0};
 }
+
+void CMainFrame::RenderButton(const ButtonParams& params) { engine_->RenderButton(params, CurrentRenderOptions()); }
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }
 
