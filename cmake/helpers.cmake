@@ -19,6 +19,10 @@ function(wg_test)
   if(T_LABELS)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  # Window tests read the screen back: one at a time, so no other test's window covers theirs.
+  if("gui" IN_LIST T_LABELS)
+    set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
+  endif()
   add_dependencies(${T_NAME} copy_data)
 endfunction()
 

@@ -7,6 +7,10 @@ foreach(program btnforge barsmith vnbtool sbptool)
     install(TARGETS ${program} RUNTIME DESTINATION bin)
   endif()
 endforeach()
+# The navbar program's player: beside the program, where it looks for it.
+if(TARGET barsmith)
+  install(DIRECTORY ${WG_BIN_DIR}/player/ DESTINATION bin/player)
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${WG_INSTALL_DATA}
   PATTERN desktop EXCLUDE
   PATTERN README.md EXCLUDE)
@@ -36,6 +40,6 @@ endif()
 # An install into an empty prefix, run from there (needs an X server: label gui).
 if(TARGET btnforge AND TARGET sbptool AND NOT WG_FUZZ)
   add_test(NAME install_test COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/install_check/install_test.py)
-  set_tests_properties(install_test PROPERTIES LABELS gui TIMEOUT 300
+  set_tests_properties(install_test PROPERTIES LABELS gui RUN_SERIAL TRUE TIMEOUT 300
     ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR};NO_AT_BRIDGE=1;GDK_BACKEND=x11")
 endif()

@@ -38,8 +38,12 @@ TEST(AppFolders, LibraryCopiesReplaceOlderOnesAndCountFiles) {
     if (c.files > 0) wg::testing::WriteFile(folders.data + "f0.sbp", "older");
     EXPECT_EQ(RefreshDataFolder(lib, folders.data, run.fail), c.files);
     EXPECT_EQ(run.reports.size(), c.reports) << c.files;
-    if (c.reports) EXPECT_EQ(run.reports.back(), kMsgTemplatesMissing);
-    if (c.files > 0) EXPECT_EQ(wg::testing::ReadFile(folders.data + "f0.sbp"), "file 0");
+    if (c.reports) {
+      EXPECT_EQ(run.reports.back(), kMsgTemplatesMissing);
+    }
+    if (c.files > 0) {
+      EXPECT_EQ(wg::testing::ReadFile(folders.data + "f0.sbp"), "file 0");
+    }
     EXPECT_FALSE(fs::exists(folders.data + "sub"));
   }
 }

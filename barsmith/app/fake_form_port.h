@@ -2,6 +2,7 @@
 // its current value; labels measure 6 pixels per character and 13 per line.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -36,6 +37,10 @@ class FakeFormPort : public FormPort {
   }
   int Selection(int id) const override { return Exists(id) ? windows.at(id).selection : -1; }
   void Select(int id, int i) override { windows[id].selection = i; }
+  void InsertItem(int id, int i, const std::string& t) override {
+    auto& items = windows[id].spec.items;
+    items.insert(items.begin() + std::clamp<int>(i, 0, static_cast<int>(items.size())), t);
+  }
   std::string Text(int id) const override { return Exists(id) ? windows.at(id).text : std::string(); }
   void SetText(int id, const std::string& t) override { windows[id].text = t; }
   bool Checked(int id) const override { return Exists(id) && windows.at(id).checked; }

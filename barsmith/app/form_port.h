@@ -56,6 +56,8 @@ class FormPort {
   virtual std::string ItemText(int id, int index) const = 0;
   virtual int Selection(int id) const = 0;  // -1 for none
   virtual void Select(int id, int index) = 0;
+  // Puts `text` into a list at `index` (0..count).
+  virtual void InsertItem(int id, int index, const std::string& text) = 0;
   virtual std::string Text(int id) const = 0;
   virtual void SetText(int id, const std::string& text) = 0;  // sends no change event
   virtual bool Checked(int id) const = 0;

@@ -31,6 +31,7 @@ struct FormRow {
   const char* const* items = nullptr;  // list items ended by ""
   int display = 0;                     // slider: 0 caption, 1 "%", 2 "'"; lists: 1 sorted
   int source = 0;                      // which bound record holds the field
+  int length = 0;                      // sedit: the characters it takes + 1 (0: the field's size)
 };
 
 // The kind text of a row ("sstat", "combo", ...); "" for the layout rows.

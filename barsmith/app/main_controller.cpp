@@ -1,10 +1,13 @@
 #include "barsmith/app/main_controller.h"
 
+#include "barsmith/app/preview_log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <utility>
 
+#include "barsmith/app/project_fields.h"
 #include "barsmith/movie/failure_report.h"
 #include "barsmith/movie/project_file.h"
 #include "barsmith/movie/record_fields.h"
@@ -61,6 +64,9 @@ void MainController::BindForms() {
     form->SetObject(ok ? &set.records[set.lcur] : nullptr, LayerRecordFields());
   };
   if (ProForm* f = PageForm(kPageShape)) f->SetObject(&project_.button, ButtonBlockFields());
+  for (int page : {kPageText, kPageMover, kPageBar}) {
+    if (ProForm* f = PageForm(page)) f->SetObject(1, &project_, ProjectFormFields());
+  }
   if (ProForm* f = PageForm(kPageText)) f->SetObject(&project_.text, TextBlockFields());
   if (ProForm* f = PageForm(kPageMover)) f->SetObject(&project_.effect, EffectBlockFields());
   if (ProForm* f = PageForm(kPageBar)) f->SetObject(&project_.bar, BarBlockFields());
@@ -131,6 +137,7 @@ bool MainController::Tick() {
   if (form && bound && form->Poll()) changed = true;
   if (changed) {
     ++changes_;
+    NoteCountedChange();
     UpdatePreview();
   }
   inTick_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "barsmith/app/edit_window_selector.h"
+#include "barsmith/app/page_host.h"
 #include "barsmith/app/pro_form.h"
 #include "barsmith/movie/project.h"
 
@@ -58,11 +59,13 @@ class MainDialogs {
   virtual bool RunTemplates(Project& project, bool startup) = 0;
   virtual void RunExport(Project& project, const std::string& name) = 0;
   virtual void DefineColors(Project& project, int n) = 0;
+  // The "Save Mouse Over Effect" dialog; nothing for Cancel.
+  virtual std::optional<std::string> EffectName() { return std::nullopt; }
   virtual void OpenUrl(const std::string& pageKey) = 0;
   virtual void About() = 0;
 };
 
-class MainController : public PageSwitcher {
+class MainController : public PageSwitcher, public PageHost {
  public:
   MainController(MainView& view, MainDialogs& dialogs, std::string dataFolder);
 
@@ -84,7 +87,11 @@ class MainController : public PageSwitcher {
   void RefreshAll(bool withTabs);
   void UpdatePreview();
   void UpdateTitle();
-  void DefineColors(int n);
+  // PageHost
+  void DefineColors(int n) override;
+  std::optional<std::string> EffectName() override { return dialogs_.EffectName(); }
+  void Message(const std::string& text) override { dialogs_.Message(text); }
+  const std::string& dataFolder() const { return dataFolder_; }
 
   // Commands.
   void NewProject();

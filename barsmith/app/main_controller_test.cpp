@@ -78,7 +78,7 @@ struct Main {
   Main() {
     c.selector().Create(selectorPort);
     for (int p = 0; p < kPageCount; ++p) {
-      forms.push_back(MakePageForm(p));
+      forms.push_back(MakePageForm(p, c, c.dataFolder()));
       c.SetPageForm(p, forms.back().get());
     }
     c.BindForms();

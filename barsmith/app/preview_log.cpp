@@ -2,8 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace barsmith {
+
+namespace {
+std::optional<std::chrono::steady_clock::time_point> noted;
+}  // namespace
+
+void NoteCountedChange() { noted = std::chrono::steady_clock::now(); }
+
+std::chrono::steady_clock::time_point TakeCountedChange(std::chrono::steady_clock::time_point now) {
+  const auto t = noted.value_or(now);
+  noted.reset();
+  return t;
+}
 
 std::string PreviewLogPath() {
   const char* path = std::getenv("WG_PREVIEW_LOG");

@@ -3,9 +3,16 @@
 // to its first drawn frame.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 namespace barsmith {
+
+// The poll notes the time of each change it counts; the next movie shown is timed from it.
+void NoteCountedChange();
+// The time noted since the last call, or `now` when none was (the movie was asked for by
+// something else: a size change, a page switch, a dialog).
+std::chrono::steady_clock::time_point TakeCountedChange(std::chrono::steady_clock::time_point now);
 
 // The log file's path from the environment; empty when none is set.
 std::string PreviewLogPath();

@@ -4,6 +4,7 @@
 #include "barsmith/app/preview_log.h"
 #include "barsmith/app/preview_update.h"
 #include "barsmith/app/test_folder.h"
+#include "barsmith/app/web_links.h"
 #include "barsmith/movie/navbar_movie.h"
 
 namespace barsmith {
@@ -102,6 +103,30 @@ TEST(SinglePreview, RotatesThroughItsThreeFiles) {
   EXPECT_TRUE(std::filesystem::exists(dir.Dir() + "tlib3.swf"));
 }
 
+TEST(PreviewLinks, OnlyWebAddressesStayAndEveryLabelKeepsItsPlace) {
+  const struct {
+    const char* links;
+    const char* kept;
+  } cases[] = {
+      {"https://a.example/\r\nhttp://b.example/x?y=1", "https://a.example/\r\nhttp://b.example/x?y=1"},
+      {"javascript:alert(1)\r\nhttps://a.example/", "\r\nhttps://a.example/"},
+      {"file:///etc/passwd\nmailto:x@y\n", "\n\n"},
+      {"", ""},
+      {" https://a.example/", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PreviewLinks(c.links), c.kept) << c.links;
+  // The movie is the one without the link; the project keeps its own.
+  TestFolder dir;
+  RecordingPlayer player;
+  Project p = Bar();
+  for (const char* links : {"", "javascript:alert(1)"}) {
+    p.links = links;
+    ASSERT_TRUE(ShowPreviewMovie(player, p, dir.Dir() + (*links ? "script.swf" : "none.swf"), 100, 40, kNavbarMovie, 0));
+    EXPECT_EQ(p.links, links);
+  }
+  EXPECT_EQ(dir.Read("script.swf"), dir.Read("none.swf"));
+}
+
 TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {
   TestFolder dir;
   const std::string log = dir.Dir() + "log.txt";
@@ -110,6 +135,15 @@ TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {
   EXPECT_EQ(dir.Read("log.txt"), "Template Preview\t/d/tlib1.swf\t412.2\nButton/NavBar View\t/d/ft1a.swf\t7.0\n");
   EXPECT_TRUE(AppendPreviewLog("", "x", "y", 1));
   EXPECT_FALSE(AppendPreviewLog(dir.Dir() + "no/such/log", "x", "y", 1));
+}
+
+TEST(PreviewLog, MoviesAreTimedFromTheCountedChangeOnce) {
+  const auto later = std::chrono::steady_clock::now() + std::chrono::hours(1);
+  TakeCountedChange(later);  // a change other tests counted
+  EXPECT_EQ(TakeCountedChange(later), later);
+  NoteCountedChange();
+  EXPECT_LT(TakeCountedChange(later), later);
+  EXPECT_EQ(TakeCountedChange(later), later);
 }
 
 }  // namespace

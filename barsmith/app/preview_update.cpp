@@ -2,6 +2,7 @@
 
 #include "barsmith/movie/color_index.h"
 #include "barsmith/movie/navbar_movie.h"
+#include "barsmith/app/web_links.h"
 
 namespace barsmith {
 
@@ -13,9 +14,14 @@ uint32_t ProjectBackground(const Project& project) {
 bool ShowPreviewMovie(MoviePlayer& player, Project& project, const std::string& path, int w, int h,
                       int kind, uint32_t background) {
   if (w < 1 || h < 1) return false;
+  // The page lets the player follow links in its own view (the view hands web addresses to the
+  // system browser): links that are no web address are left out of the preview's movie.
+  const std::string links = project.links;
+  project.links = PreviewLinks(links);
   SwfFile writer;
   BuildMovie(project, writer, path, Twips::FromPixels(w), Twips::FromPixels(h), kind);
   writer.CloseWriter();
+  project.links = links;
   player.StopPlay();
   player.SetBackgroundColor(background);
   player.LoadMovie(0, path);

@@ -174,7 +174,10 @@ void ProForm::Declare(const FormRow& row) {
     d.min = static_cast<int>(d.field->min);
     d.max = static_cast<int>(d.field->max);
   }
-  if (d.field && d.field->kind == wg::FieldKind::Text) d.min = static_cast<int>(d.field->size);
+  if (d.field && d.field->kind == wg::FieldKind::Text) {
+    d.min = static_cast<int>(d.field->size);
+    if (row.length > 0) d.min = std::min(d.min, row.length);
+  }
 
   WindowSpec spec;
   spec.key = row.key;

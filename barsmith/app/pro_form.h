@@ -71,6 +71,7 @@ class ProForm {
   // Sets the record of `source` (the owner does so before Create and before every sweep).
   void SetObject(int source, void* record, std::span<const wg::FieldDesc> fields);
   void SetObject(void* record, std::span<const wg::FieldDesc> fields) { SetObject(0, record, fields); }
+  void* Object(int source = 0) const { return source >= 0 && source < kSources ? obj_[static_cast<size_t>(source)].record : nullptr; }
 
   // Makes the windows through `port` and refreshes them from the bound records.
   void Create(FormPort& port);

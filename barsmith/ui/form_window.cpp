@@ -198,6 +198,12 @@ void FormWindow::Select(int id, int index) {
   }
 }
 
+void FormWindow::InsertItem(int id, int index, const std::string& text) {
+  if (auto* c = dynamic_cast<wxChoice*>(Control(id))) {
+    c->Insert(W(text), static_cast<unsigned>(std::clamp<int>(index, 0, static_cast<int>(c->GetCount()))));
+  }
+}
+
 std::string FormWindow::Text(int id) const {
   wxWindow* w = Control(id);
   if (auto* t = dynamic_cast<wxTextCtrl*>(w)) return t->GetValue().utf8_string();

@@ -34,6 +34,7 @@ class FormWindow : public wxScrolledWindow, public FormPort {
   std::string ItemText(int id, int index) const override;
   int Selection(int id) const override;
   void Select(int id, int index) override;
+  void InsertItem(int id, int index, const std::string& text) override;
   std::string Text(int id) const override;
   void SetText(int id, const std::string& text) override;
   bool Checked(int id) const override;

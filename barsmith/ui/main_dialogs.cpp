@@ -2,9 +2,13 @@
 
 #include <wx/filedlg.h>
 #include <wx/textdlg.h>
+#include <wx/utils.h>
 
 #include "barsmith/movie/st_base.h"
+#include "barsmith/ui/export_dlg.h"
+#include "barsmith/ui/install_flash.h"
 #include "barsmith/ui/splash_picture.h"
+#include "barsmith/ui/tmp_dlg.h"
 #include "barsmith/ui/template_name_dlg.h"
 #include "common/ui/color_bar.h"
 #include "common/ui/message_box.h"
@@ -56,6 +60,24 @@ void WxMainDialogs::DefineColors(Project& project, int n) {
 }
 
 void WxMainDialogs::OpenUrl(const std::string& pageKey) { StBase::OpenURL(pageKey, "0"); }
+
+bool WxMainDialogs::RunTemplates(Project& project, bool startup) {
+  TmpDlg dialog(parent_, dataFolder_, version_);
+  return dialog.Run(project, startup) == wxID_OK;
+}
+
+void WxMainDialogs::RunExport(Project& project, const std::string& name) {
+  ExportDlg dialog(nullptr, dataFolder_, version_, project, name);
+  dialog.ShowModal();
+}
+
+void WxMainDialogs::CheckPlayer(const PlayerCheck& check) { InstallFlash::RunIfNeeded(nullptr, check); }
+
+void WxMainDialogs::Splash() {
+  if (wxGetEnv("WG_NO_SPLASH", nullptr)) return;
+  wg::SplashWnd splash(wg::SplashLook::ForNavbarProgram(SplashPicture()), true, parent_);
+  splash.ShowModal();
+}
 
 void WxMainDialogs::About() {
   wg::SplashWnd splash(wg::SplashLook::ForNavbarProgram(SplashPicture()), false, parent_);

@@ -3,6 +3,7 @@
 // the file dialogs.
 
 #include "barsmith/app/main_controller.h"
+#include "barsmith/app/player_check.h"
 
 class wxWindow;
 
@@ -11,6 +12,11 @@ namespace barsmith {
 class WxMainDialogs : public MainDialogs {
  public:
   void SetParent(wxWindow* parent) { parent_ = parent; }
+  // Where the dialogs' previews write their movies and what player they use.
+  void SetPreviews(const std::string& dataFolder, int32_t version) {
+    dataFolder_ = dataFolder;
+    version_ = version;
+  }
 
   bool AskYesNo(const std::string& text) override;
   void Message(const std::string& text) override;
@@ -18,16 +24,20 @@ class WxMainDialogs : public MainDialogs {
   std::optional<std::string> SaveProjectPath() override;
   std::optional<std::string> LayerName(const std::string& proposed, bool moverAllowed, const LayerSet& set) override;
   std::optional<std::string> TemplateName(const std::string& title) override;
-  // The template library and the export come with their own windows; until then they do
-  // nothing (their menu items are greyed).
-  bool RunTemplates(Project&, bool) override { return false; }
-  void RunExport(Project&, const std::string&) override {}
+  bool RunTemplates(Project& project, bool startup) override;
+  void RunExport(Project& project, const std::string& name) override;
+  // The start-up's player check dialog (shown only when the previews cannot play) and timed
+  // splash.
+  virtual void CheckPlayer(const PlayerCheck& check);
+  virtual void Splash();
   void DefineColors(Project& project, int n) override;
   void OpenUrl(const std::string& pageKey) override;
   void About() override;
 
  protected:
   wxWindow* parent_ = nullptr;
+  std::string dataFolder_;
+  int32_t version_ = 0;
 };
 
 }  // namespace barsmith

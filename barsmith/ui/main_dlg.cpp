@@ -7,6 +7,7 @@
 
 #include "barsmith/app/menu_commands.h"
 #include "barsmith/app/page_forms.h"
+#include "barsmith/ui/install_flash.h"
 #include "common/ui/accessible.h"
 
 namespace barsmith {
@@ -20,9 +21,6 @@ int FrameLeft() { return DluX(255); }
 int FrameTop() { return DluY(7); }
 int MarginX() { return DluX(7); }
 int MarginY() { return DluY(7); }
-
-// The dialogs whose windows come with their own work are greyed until then.
-bool Available(int code) { return code != ID_FILE_FROM_TEMPLATE && code != ID_FILE_EXPORT; }
 
 }  // namespace
 
@@ -43,12 +41,15 @@ MainDlg::MainDlg(const std::string& dataFolder, std::unique_ptr<WxMainDialogs> d
   barTabs_ = new wxNotebook(root, 1002, wxPoint(MarginX(), DluY(49)), wxSize(DluX(240), DluY(40)));
   wg::SetAccessible(buttonTabs_, "MainDlg/1000", "Button Layers", wg::AccRole::PageTabList);
   wg::SetAccessible(barTabs_, "MainDlg/1002", "Bar Layers", wg::AccRole::PageTabList);
-  preview_ = new wxPanel(root, 1001, wxPoint(FrameLeft(), FrameTop()), wxSize(DluX(251), DluY(346)), wxBORDER_SUNKEN);
-  wg::SetAccessible(preview_, "MainDlg/preview", "Preview", wg::AccRole::Canvas);
+  // The players are made now, so the player compiles while the splash shows.
+  player_ = ProbePlayer();
+  preview_ = new FlashOut(root, wxRect(wxPoint(FrameLeft(), FrameTop()), wxSize(DluX(251), DluY(346))), dataFolder,
+                          player_.major << 16);
+  static_cast<WxMainDialogs&>(dialogs_).SetPreviews(dataFolder, player_.major << 16);
 
   selectorWnd_ = new FormWindow(root, controller_.selector());
   for (int page = 0; page < kPageCount; ++page) {
-    forms_[static_cast<size_t>(page)] = MakePageForm(page);
+    forms_[static_cast<size_t>(page)] = MakePageForm(page, controller_, dataFolder);
     controller_.SetPageForm(page, forms_[static_cast<size_t>(page)].get());
   }
   controller_.BindForms();
@@ -67,6 +68,13 @@ MainDlg::MainDlg(const std::string& dataFolder, std::unique_ptr<WxMainDialogs> d
 
   timer_.Start(100);
   initDone_ = true;
+  CallAfter([this] { StartUp(); });
+}
+
+void MainDlg::StartUp() {
+  auto& dialogs = static_cast<WxMainDialogs&>(dialogs_);
+  dialogs.CheckPlayer(player_);
+  dialogs.Splash();
   controller_.Start();
 }
 
@@ -83,7 +91,6 @@ void MainDlg::BuildMenu() {
         continue;
       }
       menu->Append(ToolkitId(c.code), c.text, wxString(), c.page >= 0 ? wxITEM_CHECK : wxITEM_NORMAL);
-      if (!Available(c.code)) menu->Enable(ToolkitId(c.code), false);
     }
     bar->Append(menu, MenuTitle(name));
   }
@@ -96,7 +103,6 @@ void MainDlg::RunCommand(int code) {
     if (m.code == code && m.page >= 0) return c.ShowPage(m.page);
     if (m.code == code && m.layer && !c.LayerCommandsEnabled()) return;
   }
-  if (!Available(code)) return;
   switch (code) {
     case ID_FILE_NEW: return c.NewProject();
     case ID_FILE_FROM_TEMPLATE: return c.NewFromTemplate();
@@ -219,8 +225,10 @@ void MainDlg::EnableLayerCommands(bool enable) {
   }
 }
 
-void MainDlg::UpdatePreview(const Project&, int) {
-  if (initDone_) ++previewUpdates_;
+void MainDlg::UpdatePreview(const Project&, int page) {
+  if (!initDone_) return;
+  ++previewUpdates_;
+  preview_->Update(controller_.project(), page);
 }
 
 void MainDlg::SetTitle(const std::string& title) {

@@ -11,8 +11,10 @@
 #include <memory>
 
 #include "barsmith/app/main_controller.h"
+#include "barsmith/app/player_check.h"
 #include "barsmith/ui/form_window.h"
 #include "barsmith/ui/main_dialogs.h"
+#include "barsmith/ui/previews/flash_out.h"
 
 namespace barsmith {
 
@@ -26,7 +28,7 @@ class MainDlg : public wxFrame, private MainView {
   FormWindow* selectorWindow() const { return selectorWnd_; }
   FormWindow* pageWindow(int page) const { return pages_[static_cast<size_t>(page)]; }
   wxNotebook* tabs(LayerTabs t) const { return t == LayerTabs::Button ? buttonTabs_ : barTabs_; }
-  wxWindow* preview() const { return preview_; }
+  FlashOut* preview() const { return preview_; }
   int previewUpdates() const { return previewUpdates_; }
   // Runs the command with this code as the menu does.
   void RunCommand(int code);
@@ -51,6 +53,8 @@ class MainDlg : public wxFrame, private MainView {
   void OnTabChanged(wxBookCtrlEvent& e);
   void OnSize(wxSizeEvent& e);
   void UpdateTabNames(LayerTabs tabs);
+  // The start-up after the window shows: the player check, the splash, the template library.
+  void StartUp();
 
   std::unique_ptr<MainDialogs> ownDialogs_;
   MainDialogs& dialogs_;
@@ -61,7 +65,8 @@ class MainDlg : public wxFrame, private MainView {
   std::array<FormWindow*, kPageCount> pages_{};
   wxNotebook* buttonTabs_ = nullptr;
   wxNotebook* barTabs_ = nullptr;
-  wxWindow* preview_ = nullptr;
+  FlashOut* preview_ = nullptr;
+  PlayerCheck player_;
   bool initDone_ = false;
   bool fillingTabs_ = false;
   int previewUpdates_ = 0;

@@ -30,6 +30,9 @@ struct TestDialogs : WxMainDialogs {
   void Message(const std::string& text) override { asked.push_back(text); }
   std::optional<std::string> SaveProjectPath() override { return savePath; }
   std::optional<std::string> LayerName(const std::string& proposed, bool, const LayerSet&) override { return proposed; }
+  bool RunTemplates(Project&, bool) override { return false; }
+  void CheckPlayer(const PlayerCheck&) override {}
+  void Splash() override {}
 };
 
 struct Window {

@@ -61,16 +61,18 @@ const std::vector<CommandInfo>& Rows() {
        .check = kCheck, .picture = {P::NoStock, "T", P::Window}},
       {.id = cmd::WindowImage, .label = "&Image...\tAlt+I", .accel = {A::Alt, 'I'}, .code = "25", .tooltip = true,
        .check = kCheck, .picture = {P::NoStock, "I", P::Window}},
-      // Alt+X is bound as the menu shows; Alt+H stays the Help menu's mnemonic.
+      // Alt+X is bound as the menu shows.
       {.id = cmd::WindowTexture, .label = "Te&xture...\tAlt+X", .accel = {A::Alt, 'X'},
        .prompt = "Show or hide the Texture Options window", .check = kCheck,
-       .picture = {P::NoStock, "X", P::Window}},
+       .picture = {P::NoStock, "X", P::Window}, .toolName = "Texture Options"},
       {.id = cmd::WindowLight, .label = "&Light...\tAlt+L", .accel = {A::Alt, 'L'}, .code = "20", .tooltip = true,
        .check = kCheck, .picture = {P::NoStock, "L", P::Window}},
       {.id = cmd::WindowMaterial, .label = "&Material...\tAlt+M", .accel = {A::Alt, 'M'}, .code = "21",
        .tooltip = true, .check = kCheck, .picture = {P::NoStock, "M", P::Window}},
-      {.id = cmd::WindowShadow, .label = "S&hadow...\tAlt+H", .prompt = "Show or hide the Shadow Options window",
-       .check = kCheck, .picture = {P::NoStock, "H", P::Window}},
+      // Alt+H stays the Help menu's mnemonic: the label shows no shortcut, since the menu
+      // would bind any shortcut its label shows.
+      {.id = cmd::WindowShadow, .label = "S&hadow...", .prompt = "Show or hide the Shadow Options window",
+       .check = kCheck, .picture = {P::NoStock, "H", P::Window}, .toolName = "Shadow Options"},
       {.id = cmd::WindowBorders, .label = "&Borders...\tAlt+B", .accel = {A::Alt, 'B'}, .code = "22",
        .tooltip = true, .check = kCheck, .picture = {P::NoStock, "B", P::Window}},
       {.id = cmd::WindowShape, .label = "&Shape...\tAlt+S", .accel = {A::Alt, 'S'}, .code = "23", .tooltip = true,

@@ -99,6 +99,7 @@ struct CommandInfo {
   CheckKind check = CheckKind::None;
   ToolPicture picture;
   const char* webPage = nullptr;  // the product web page the command opens
+  const char* toolName = nullptr;  // a toolbar button's name when it has no tooltip
 };
 
 // Every command, in no particular order.

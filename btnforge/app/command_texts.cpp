@@ -42,3 +42,14 @@ const std::string& CommandTexts::Prompt(int command) const { return Find(prompts
 const std::string& CommandTexts::Tooltip(int command) const { return Find(tooltips_, command); }
 
 }  // namespace btnforge
+
+namespace btnforge {
+
+std::string CommandTexts::ToolName(int command) const {
+  const std::string& tip = Tooltip(command);
+  if (!tip.empty()) return tip;
+  const CommandInfo* row = FindCommand(command);
+  return row && row->toolName ? row->toolName : std::string();
+}
+
+}  // namespace btnforge

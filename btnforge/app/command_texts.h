@@ -16,6 +16,9 @@ class CommandTexts {
   void Resolve(LanguageTable& languages);
   const std::string& Prompt(int command) const;
   const std::string& Tooltip(int command) const;
+  // The name a toolbar button shows outside readers: its tooltip, else the command's fixed
+  // tool name (the Texture and Shadow buttons have no tooltip).
+  std::string ToolName(int command) const;
 
  private:
   std::map<int, std::string> prompts_;

@@ -74,6 +74,7 @@ class PollingStep {
   PollingStep(PollFrame& frame, ToolWindowPort& tools) : frame_(&frame), tools_(&tools) {}
 
   void SetToolWindows(ToolWindowPort& tools) { tools_ = &tools; }
+  ToolWindowPort& tools() const { return *tools_; }
 
   // doc may be null (no active document).
   void Run(int timerId, PollDocument* doc);

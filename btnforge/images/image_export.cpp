@@ -22,6 +22,21 @@ std::string ExportFilterExtension(int filterIndex) {
   return std::string((f ? f : ExportFilterFormat(1))->extensions[0]);
 }
 
+int ExportFilterOfName(const std::string& name) {
+  const std::string ext = LowerExtension(name);
+  for (const ImageFormat& f : ImageFormats())
+    if (f.exportFilter > 0 && ext == f.extensions[0]) return f.exportFilter;
+  return 0;
+}
+
+std::string ExportNameForFilter(const std::string& name, int filterIndex) {
+  const std::string ext = LowerExtension(name);
+  if (!ext.empty() && ExportFilterOfName(name) == 0) return name;
+  std::string stem = ext.empty() ? name : name.substr(0, name.size() - ext.size() - 1);
+  if (!stem.empty() && stem.back() == '.') stem.pop_back();
+  return stem + "." + ExportFilterExtension(filterIndex);
+}
+
 ExportResult ExportComposedImage(int type, const std::string& path, const btnforge::ComposedImage& composed,
                                  const btnforge::ExportDisplaySettings& s, uint32_t backgroundColorRef) {
   ExportResult result;

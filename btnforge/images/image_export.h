@@ -31,6 +31,13 @@ int ExportTypeFromPath(const std::string& path);
 // "png" outside them. The dialog's filter list is ExportFilterList() (image_formats.h).
 std::string ExportFilterExtension(int filterIndex);
 
+// The export dialog keeps a file name and the chosen filter in step. ExportNameForFilter gives
+// the name with the filter's extension: an export extension is replaced, a name without one
+// gets it, any other extension stays (the export then refuses it). ExportFilterOfName gives the
+// filter index of a name's export extension, 0 when it has none.
+std::string ExportNameForFilter(const std::string& name, int filterIndex);
+int ExportFilterOfName(const std::string& name);
+
 // message: what to show the user; empty on success.
 using ExportResult = wg::Result;
 

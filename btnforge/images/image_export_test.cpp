@@ -49,6 +49,29 @@ TEST(ImageExport, TypeFollowsTheExtensionCaseIgnored) {
   for (const auto& c : cases) EXPECT_EQ(ExportTypeFromPath(c.path), c.type) << c.path;
 }
 
+TEST(ImageExport, NameAndFilterStayInStep) {
+  // Filter 2 is GIF, 1 PNG: the dialog opens with the name carrying the chosen filter's
+  // extension, and a name's export extension gives back its filter.
+  struct {
+    const char* name;
+    int filter;
+    const char* expected;
+  } cases[] = {
+      {"Untitled", 2, "Untitled.gif"},  {"Untitled.png", 2, "Untitled.gif"}, {"b.JPG", 1, "b.png"},
+      {"dir.v2/b", 4, "dir.v2/b.bmp"},  {"notes.txt", 2, "notes.txt"},     {"b.", 6, "b.tga"},
+      {"b.jpeg", 2, "b.jpeg"},
+  };
+  for (const auto& c : cases) {
+    const std::string named = ExportNameForFilter(c.name, c.filter);
+    EXPECT_EQ(named, c.expected) << c.name;
+    if (ExportTypeFromPath(named) >= 0) {
+      EXPECT_EQ(ExportFilterOfName(named), c.filter) << c.name;
+    }
+  }
+  EXPECT_EQ(ExportFilterOfName("Untitled"), 0);
+  EXPECT_EQ(ExportFilterOfName("a.ico"), 5);
+}
+
 TEST(ImageExport, LosslessTypesKeepEveryPixel) {
   ScratchDir dir;
   const ComposedImage pic = Picture();

@@ -114,6 +114,10 @@ def main():
             (32773, "Increased Size (Draft)", True, False),
             (32807, "Export Settings...", True, None),
             (32828, "Navbar (Batch Export)...", True, None),
+            (32803, "Copy Image", True, None),
+            (32831, "Light Source #2 Color...", True, None),  # light 2 is on in the new design
+            (32833, "Text Color...", True, None),
+            (32822, "Shadow...", True, False),
         ]
         for command, name, enabled, checked in cases:
             item = ids.get("MainMenu/%d" % command)
@@ -146,6 +150,9 @@ def main():
         for command in TOOLBAR:
             tool = ids.get("ToolBar/%d" % command)
             check(tool is not None and tool.name != "", "toolbar button %d by id, with a name" % command)
+        for command, name in ((32822, "Shadow Options"), (32824, "Texture Options")):
+            tool = ids.get("ToolBar/%d" % command)
+            check(tool is not None and tool.name == name, "toolbar button %d named %r" % (command, name))
         zoom = ids.get("ToolBar/32773")
         check(zoom is not None and zoom.getRole() == pyatspi.ROLE_TOGGLE_BUTTON, "Increased Size is a toggle button")
         check(ids.get("ToolBar/57600") is not None and ids["ToolBar/57600"].name == "New Project", "New named")
@@ -171,6 +178,19 @@ def main():
                 check(w1 > 3 * w0 and h1 > 3 * h0, "the view's picture grows: %s to %s" % (before, after))
             except ValueError:
                 check(False, "the view describes its picture size: %r, %r" % (before, after))
+
+        # Light 2 switched off in the Lighting window greys its colour command, and only that.
+        light_item = ids.get("MainMenu/32775")
+        if light_item is not None:
+            light_item.queryAction().doAction(0)
+            switch = wait_for(lambda: by_id(app).get("LightingOptionsDlg/1026"), 10, 0.25)
+            check(switch is not None, "the Lighting window's Light Source #2 switch by id")
+            if switch is not None:
+                switch.queryAction().doAction(0)
+                greyed = wait_for(lambda: not states(ids["MainMenu/32831"]).contains(pyatspi.STATE_ENABLED), 10, 0.25)
+                check(greyed, "Light Source #2 Color... greyed once light 2 is off")
+                check(states(ids["MainMenu/32830"]).contains(pyatspi.STATE_ENABLED), "Light Source #1 Color... stays enabled")
+                check(states(ids["MainMenu/32833"]).contains(pyatspi.STATE_ENABLED), "Text Color... stays enabled")
     finally:
         if app_process is not None:
             app_process.terminate()

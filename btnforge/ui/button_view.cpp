@@ -4,6 +4,7 @@
 #include <wx/image.h>
 
 #include "btnforge/model/composite.h"
+#include "btnforge/ui/packed_image.h"
 #include "common/ui/accessible.h"
 
 namespace btnforge {
@@ -19,15 +20,9 @@ CVantorView::CVantorView(wxWindow* parent, PictureSource& source)
 
 void CVantorView::UpdatePicture() {
   ScreenPicture picture;
-  if (source_.CurrentPicture(picture) && picture.width > 0 && picture.height > 0 &&
-      picture.pixels.size() == static_cast<size_t>(picture.width) * picture.height) {
-    wxImage image(picture.width, picture.height, false);
-    unsigned char* rgb = image.GetData();
-    for (uint32_t px : picture.pixels) {
-      *rgb++ = static_cast<unsigned char>(px >> 16);
-      *rgb++ = static_cast<unsigned char>(px >> 8);
-      *rgb++ = static_cast<unsigned char>(px);
-    }
+  wxImage image;
+  if (source_.CurrentPicture(picture)) image = PackedPixelsToImage(picture.pixels, picture.width, picture.height);
+  if (image.IsOk()) {
     bitmap_ = wxBitmap(image, 24);
     fill_ = picture.fill;
     wg::SetAccessibleValue(this, wxString::Format("%d x %d", picture.width, picture.height));

@@ -128,15 +128,15 @@ void CommandBars::BuildToolbar() {
       tb->AddSeparator();
       continue;
     }
-    // The tooltip is also the tool's label (not shown), so the tool has a name of its own.
+    // The tool's name is also its label (not shown), so GTK gives the button that name.
     const wxString tip = FromUtf8(texts_.Tooltip(c));
-    tb->AddTool(WxId(c), tip, ToolbarBitmap(c), tip, IsCheck(c) ? wxITEM_CHECK : wxITEM_NORMAL);
+    tb->AddTool(WxId(c), FromUtf8(texts_.ToolName(c)), ToolbarBitmap(c), tip, IsCheck(c) ? wxITEM_CHECK : wxITEM_NORMAL);
     tb->SetToolLongHelp(WxId(c), FromUtf8(texts_.Prompt(c)));
   }
   tb->Realize();
   wg::SetAccessible(tb, "MainFrame/ToolBar", "Toolbar", wg::AccRole::ToolBar);
   for (int c : ToolbarCommands()) {
-    if (c) wg::SetAccessibleTool(tb, WxId(c), ToolAccessibleId(c), FromUtf8(PlainLabel(FindCommand(c)->label)));
+    if (c) wg::SetAccessibleTool(tb, WxId(c), ToolAccessibleId(c), FromUtf8(texts_.ToolName(c)));
   }
 }
 

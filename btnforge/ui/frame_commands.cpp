@@ -1,11 +1,13 @@
 // The commands the main frame owns: the document's file commands and recent files, undo and
-// redo, the zoom levels, the toolbar and status bar, the export. Each registers how it runs
-// and when it is enabled or checked; the menus, toolbar and keys come from the command table.
+// redo, Copy Image, the light nudges and colour commands, the zoom levels, the bars, the
+// export. Each registers how it runs and when it is enabled or checked; the menus, toolbar and
+// keys come from the command table.
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
 #include "btnforge/app/command_table.h"
 #include "btnforge/app/document_controller.h"
+#include "btnforge/app/light_commands.h"
 #include "btnforge/ui/main_frame.h"
 
 namespace btnforge {
@@ -32,6 +34,13 @@ void CMainFrame::RegisterCommands() {
   r.Register(cmd::ViewStatusBar, [this] { ToggleBar(GetStatusBar()); }, nullptr,
              [this] { return GetStatusBar() && GetStatusBar()->IsShown(); });
   r.Register(cmd::ExportButtonImage, [this] { OnExportButtonImage(); });
+  r.Register(cmd::EditCopyImage, [this] { OnCopyImage(); });
+  for (int c = cmd::NudgeLight1Up; c <= cmd::NudgeLight2Right; ++c) r.Register(c, [this, c] { OnNudgeLight(c); });
+  for (int k = 0; k < kColorEntryCount; ++k) {
+    r.Register(ColorEntryCommand(k), [this, k] { EditObjectColor(k); }, [this, k] { return CanEditObjectColor(k); });
+  }
+  r.Register(cmd::ViewTemplateLibrary, [this] { ToggleBar(templateBar_); }, [this] { return templateBar_ != nullptr; },
+             [this] { return templateBar_ && templateBar_->IsShown(); });
 }
 
 }  // namespace btnforge

@@ -7,6 +7,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/log.h>
@@ -24,9 +25,11 @@
 #include "btnforge/model/text_params.h"
 #include "btnforge/model/text_raster.h"
 #include "btnforge/ui/button_app.h"
+#include "btnforge/app/bar_states.h"
 #include "btnforge/app/button_engine.h"
 #include "btnforge/app/command_table.h"
 #include "btnforge/ui/command_bars.h"
+#include "btnforge/ui/dialogs/template_bar.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/language_table.h"
@@ -75,6 +78,7 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   status->SetStatusText("Ok", 1);
 
   view_ = new CVantorView(this, *this);
+  RestoreBarStates();
   CreateToolWindows();
   CreateTemplateBar();
 
@@ -152,12 +156,14 @@ bool CMainFrame::ConfirmDiscard() {
 void CMainFrame::NewDocument() {
   doc_->New();
   UpdateTitle();
+  bars_->UpdateMenuStates();  // the colour commands follow the new design's lights at once
 }
 
 bool CMainFrame::OpenDocument(const std::string& path) {
   if (!doc_->Open(path)) return false;
   AddRecentFile(path);
   UpdateTitle();
+  bars_->UpdateMenuStates();
   return true;
 }
 
@@ -191,7 +197,42 @@ void CMainFrame::OpenWithDialog() {
 void CMainFrame::ToggleBar(wxWindow* bar) {
   if (!bar) return;
   bar->Show(!bar->IsShown());
+  if (bar == templateBar_) templateBarShown_ = bar->IsShown();
+  // The frame lays its bars and the view out again, later (after this command).
+  SendSizeEvent(wxSEND_EVENT_POST);
+}
+
+void CMainFrame::SetTemplateBar(wxWindow* bar) {
+  if (templateBar_ && templateBar_ != bar) {
+    SetSizer(nullptr);  // the view leaves the sizer it shared with the bar replaced
+    if (templateBar_ == libraryBar_) libraryBar_ = nullptr;
+    templateBar_->Destroy();
+  }
+  templateBar_ = bar;
+  if (!bar) return;
+  // The view takes the room the bar leaves on the right.
+  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+  sizer->Add(view_, 1, wxEXPAND);
+  sizer->Add(bar, 0, wxEXPAND);
+  SetSizer(sizer);
+  bar->Show(templateBarShown_);
+  Layout();
+}
+
+void CMainFrame::RestoreBarStates() {
+  const BarStates states = LoadBarStates(profile_);
+  if (GetToolBar()) GetToolBar()->Show(states.toolBar);
+  if (GetStatusBar()) GetStatusBar()->Show(states.statusBar);
+  templateBarShown_ = states.templateLibrary;
   SendSizeEvent();
+}
+
+void CMainFrame::SaveBarStates() {
+  BarStates states;
+  states.toolBar = GetToolBar() && GetToolBar()->IsShown();
+  states.statusBar = GetStatusBar() && GetStatusBar()->IsShown();
+  states.templateLibrary = templateBar_ ? templateBar_->IsShown() : templateBarShown_;
+  btnforge::SaveBarStates(profile_, states);
 }
 
 void CMainFrame::OpenRecent(size_t index) {
@@ -240,6 +281,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     return;
   }
   StopTimers();
+  SaveBarStates();
   const wxRect r = GetScreenRect();
   SavePlacement(profile_, ScreenRect{r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}, IsMaximized());
   SaveExportDisplaySettings(profile_, settings_);
@@ -305,20 +347,23 @@ bool CMainFrame::CurrentPicture(ScreenPicture& picture) {
 void CMainFrame::OnExportButtonImage() {
   std::string name = doc_->Title();
   if (name.size() > 4 && name.compare(name.size() - 4, 4, ".vnb") == 0) name.resize(name.size() - 4);
-  wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f), FromUtf8(name),
-                      FromUtf8(bf::ExportFilterList()),
+  // The dialog opens on the remembered filter, the name carrying that filter's extension.
+  const int remembered = bf::ExportFilterFormat(settings_.exp_t) ? settings_.exp_t : 1;
+  wxFileDialog dialog(this, "Export Image", FromUtf8(settings_.exp_f),
+                      FromUtf8(bf::ExportNameForFilter(name, remembered)), FromUtf8(bf::ExportFilterList()),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (bf::ExportFilterFormat(settings_.exp_t)) dialog.SetFilterIndex(settings_.exp_t - 1);
+  dialog.SetFilterIndex(remembered - 1);
   if (dialog.ShowModal() != wxID_OK) return;
   wxBusyCursor wait;
-  const int filter = dialog.GetFilterIndex() + 1;
-  wxFileName file(dialog.GetPath());
-  // A name typed without an extension takes the chosen filter's.
-  if (!file.HasExt()) file.SetExt(FromUtf8(bf::ExportFilterExtension(filter)));
+  // A name without an extension takes the chosen filter's; a name's export extension decides
+  // the type, and the filter remembered for next time follows it.
+  std::string chosen = dialog.GetPath().utf8_string();
+  if (bf::LowerExtension(chosen).empty()) chosen = bf::ExportNameForFilter(chosen, dialog.GetFilterIndex() + 1);
+  const int named = bf::ExportFilterOfName(chosen);
+  wxFileName file(FromUtf8(chosen));
   settings_.exp_f = file.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR).utf8_string();
-  settings_.exp_t = filter;
-  const std::string path = file.GetFullPath().utf8_string();
-  ExportToFile(bf::ExportTypeFromPath(path), path);
+  settings_.exp_t = named ? named : dialog.GetFilterIndex() + 1;
+  ExportToFile(bf::ExportTypeFromPath(chosen), chosen);
 }
 
 void CMainFrame::ExportToFile(int type, const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -9,6 +10,7 @@
 
 #include "btnforge/app/command_router.h"
 #include "btnforge/app/command_texts.h"
+#include "btnforge/app/light_commands.h"
 #include "btnforge/app/polling_step.h"
 #include "btnforge/app/recent_files.h"
 #include "btnforge/model/button_renderer.h"
@@ -23,6 +25,8 @@ class DocumentController;
 class ButtonEngine;
 class ToolWindows;
 class CommandBars;
+class HslColorButton;
+class ToolColorButtons;
 
 // The button program's frame: it owns the view, the renderer and text layer, the export and
 // display settings and the two polling timers, and wires the owners of the commands (itself
@@ -48,6 +52,12 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   // Composes the current picture and writes it as type to path; shows its own messages.
   void ExportToFile(int type, const std::string& path);
   void RenderNow();
+  // Edit commands: the composed picture onto the clipboard; one light nudge (a nudge
+  // command's id); the colour dialog over the four colour entries, entry chosen.
+  void OnCopyImage();
+  void OnNudgeLight(int command);
+  void EditObjectColor(int entry);
+  bool CanEditObjectColor(int entry);
 
   // Runs one polling step as timer id would (tests drive the step through this).
   void PollTick(int timerId);
@@ -56,13 +66,19 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   ExportDisplaySettings& settings() { return settings_; }
   PollingStep& polling() { return polling_; }
   CVantorView* view() const { return view_; }
-  TemplateBar* templateBar() const { return templateBar_; }
+  TemplateBar* libraryBar() const { return libraryBar_; }
   int zoom() const { return zoom_; }
   const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
   CommandRouter& commands() { return router_; }
   void SetSplashEnabled(bool enabled) { splashEnabled_ = enabled; }
   void StopTimers();
   void SetToolWindows(ToolWindowPort& tools) { polling_.SetToolWindows(tools); }
+  // The tool windows' colour buttons the colour commands edit; greyed while there are none.
+  void SetColorButtons(ToolColorButtons* buttons) { colorButtons_ = buttons; }
+  // The template library bar, a child of the frame laid out beside the view; its shown state
+  // comes from the profile ("BarStates") and goes back there on close.
+  void SetTemplateBar(wxWindow* bar);
+  wxWindow* templateBar() const { return templateBar_; }
   ToolWindows* toolWindows() { return tools_.get(); }
 
   // The texts resolved from the language file at start-up.
@@ -86,6 +102,11 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void RefreshRecentMenu();
   void OpenRecent(size_t index);
   void ToggleBar(wxWindow* bar);
+  void RestoreBarStates();
+  void SaveBarStates();
+  // The picture Copy Image puts on the clipboard; invalid without one.
+  wxImage ComposeCopyImage() const;
+  HslColorButton* ColorButtonOf(int entry) const;
 
   void OnTimer(wxTimerEvent& event);
   void OnClose(wxCloseEvent& event);
@@ -115,13 +136,16 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   bool splashEnabled_ = true;
   NoToolWindows noTools_;
   std::unique_ptr<ToolWindows> tools_;
-  TemplateBar* templateBar_ = nullptr;
+  TemplateBar* libraryBar_ = nullptr;
   PollingStep polling_;
   CVantorView* view_ = nullptr;
   wxTimer timer1_;
   wxTimer timer2_;
   int zoom_ = 0;
-  float nudgeStep_ = 0.025f;
+  float nudgeStep_ = kNudgeStep;
+  ToolColorButtons* colorButtons_ = nullptr;
+  wxWindow* templateBar_ = nullptr;
+  bool templateBarShown_ = true;
 };
 
 }  // namespace btnforge

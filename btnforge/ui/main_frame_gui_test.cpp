@@ -3,6 +3,9 @@
 // the program itself started on a document.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/panel.h>
+#include <wx/process.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -10,10 +13,13 @@
 #include <wx/init.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,11 +34,15 @@
 #include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/language_table.h"
+#include "btnforge/ui/controls/color_buttons.h"
 #include "btnforge/ui/main_frame.h"
+#include "btnforge/ui/tool_windows/tool_windows.h"
 #include "btnforge/app/profile.h"
 #include "common/testing/files.h"
 #include "common/ui/testing/wx_test_environment.h"
 #include "common/ui/accessible.h"
+#include "common/ui/color_bar.h"
+#include "common/ui/gui_test_events.h"
 
 namespace btnforge {
 namespace {
@@ -151,6 +161,10 @@ class FrameTest : public ::testing::Test {
     frame_->PollTick(timer);
     frame_->PollTick(1);
     Pump(60);
+  }
+  void Command(int command) {
+    wxCommandEvent press(wxEVT_MENU, WxId(command));
+    frame_->GetEventHandler()->ProcessEvent(press);
   }
   uint32_t ViewCentre() {
     const wxImage shot = Grab(frame_->view());
@@ -361,7 +375,6 @@ TEST_F(FrameTest, CommandsReachTheirOwnersAndCarryAccessibleIds) {
   EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
   EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewActualSize)));
   EXPECT_TRUE(frame_->GetToolBar()->GetToolState(WxId(cmd::ViewIncreasedSize)));
-  EXPECT_FALSE(bar->IsEnabled(WxId(cmd::ColorLight1)));
   for (int served : {cmd::BatchExport, cmd::ExportSettings, cmd::SaveAsTemplate}) {
     EXPECT_TRUE(bar->IsEnabled(WxId(served))) << served;
   }
@@ -414,6 +427,307 @@ TEST_F(FrameTest, ExportWritesTheViewsPictureBySettings) {
   // The padded canvas of a 160 x 48 button with its shadow: transparent corner, opaque middle.
   EXPECT_EQ(out, "RGBA (170, 58) 0 0 255\n");
   EXPECT_FALSE(frame_->document().modified());
+}
+
+// Runs an outside program to its end while this process goes on serving the clipboard.
+class OutsideProgram : public wxProcess {
+ public:
+  bool Run(const wxString& command) {
+    if (wxExecute(command, wxEXEC_ASYNC, this) <= 0) return false;
+    for (int i = 0; i < 250 && !done_; ++i) Pump(20);
+    return done_;
+  }
+  void OnTerminate(int, int) override { done_ = true; }
+
+ private:
+  bool done_ = false;
+};
+
+TEST_F(FrameTest, CopyImageLeavesTheComposedPictureForOutsideReaders) {
+  ASSERT_TRUE(frame_->OpenDocument(WriteDocument("copy.vnb", TestDesign())));
+  Ticks();
+  if (wxTheClipboard->Open()) {
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+  }
+  Command(cmd::EditCopyImage);
+  EXPECT_FALSE(wxIsBusy());
+  EXPECT_FALSE(frame_->document().modified());
+  // Read back in the process: a bitmap of the padded canvas (160 x 48 with its shadow).
+  wxBitmapDataObject data;
+  ASSERT_TRUE(wxTheClipboard->Open());
+  EXPECT_TRUE(wxTheClipboard->IsSupported(wxDF_BITMAP));
+  EXPECT_TRUE(wxTheClipboard->GetData(data));
+  wxTheClipboard->Close();
+  EXPECT_EQ(data.GetBitmap().GetSize(), wxSize(170, 58));
+  // And from outside: decoded at that size, its middle pixel the view's.
+  const std::string file = (TempDir() / "clip.png").string();
+  OutsideProgram xclip;
+  ASSERT_TRUE(xclip.Run("sh -c \"xclip -selection clipboard -t image/png -o > '" + file + "'\""));
+  wxImage decoded;
+  ASSERT_TRUE(decoded.LoadFile(file, wxBITMAP_TYPE_PNG));
+  ASSERT_EQ(decoded.GetSize(), wxSize(170, 58));
+  EXPECT_TRUE(Near(PixelAt(decoded, 85, 29), ViewCentre())) << std::hex << PixelAt(decoded, 85, 29);
+  // The time of the whole command on a 400 x 100 button, clipboard included.
+  ButtonParams big = TestDesign();
+  big.width = 400;
+  big.height = 100;
+  ASSERT_TRUE(frame_->OpenDocument(WriteDocument("copybig.vnb", big)));
+  Ticks();
+  const auto start = std::chrono::steady_clock::now();
+  Command(cmd::EditCopyImage);
+  std::printf("Copy Image of 400 x 100: %.2f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+TEST_F(FrameTest, NudgeWrapsPushesLightingMarksModifiedAndIsSaved) {
+  ButtonParams p = TestDesign();
+  p.light1FrontBack = 0.99f;
+  p.light2Rotate = 12.75f;  // far outside, as a file may hold it
+  const std::string path = WriteDocument("nudge.vnb", p);
+  ASSERT_TRUE(frame_->OpenDocument(path));
+  FakeLightingWindow tools;
+  frame_->SetToolWindows(tools);
+  Ticks();
+  const uint32_t before = ViewCentre();
+  tools.pushes = 0;
+  Command(cmd::NudgeLight1Up);
+  EXPECT_NEAR(frame_->document().Params().light1FrontBack, 0.015f, 1e-6);
+  EXPECT_NEAR(frame_->document().Params().light2Rotate, 0.75f, 1e-6);
+  EXPECT_EQ(tools.pushes, 1);
+  EXPECT_TRUE(frame_->document().modified());
+  frame_->PollTick(1);  // the next tick shows the render the nudge made
+  Pump(60);
+  EXPECT_NE(ViewCentre(), before);
+  // Closing now asks to save (answered Cancel: the frame stays).
+  fs::remove(MessageLogPath());
+  setenv("WG_MESSAGE_ANSWER", "cancel", 1);
+  EXPECT_FALSE(frame_->Close());
+  unsetenv("WG_MESSAGE_ANSWER");
+  EXPECT_EQ(ReadMessages(), "Save changes to nudge.vnb?\n----\n");
+  ASSERT_TRUE(frame_->SaveDocument());
+  ButtonDocument saved;
+  ASSERT_TRUE(saved.Load(path).ok);
+  EXPECT_NEAR(saved.params.light1FrontBack, 0.015f, 1e-6);
+  frame_->SetToolWindows(none_);
+}
+
+TEST_F(FrameTest, ColourCommandsFollowTheLightsAndCancelRestoresEveryButton) {
+  ButtonParams p = TestDesign();
+  p.light1On = 1;
+  p.light2On = 0;
+  p.selfIllumOn = 1;
+  ASSERT_TRUE(frame_->OpenDocument(WriteDocument("colours.vnb", p)));
+  Ticks();  // the tool windows show the design
+  wxMenuBar* bar = frame_->GetMenuBar();
+  frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(bar->IsEnabled(WxId(cmd::ColorLight1)));
+  EXPECT_FALSE(bar->IsEnabled(WxId(cmd::ColorLight2)));
+  EXPECT_TRUE(bar->IsEnabled(WxId(cmd::ColorSelfIllumination)));
+  EXPECT_TRUE(bar->IsEnabled(WxId(cmd::ColorText)));
+
+  HslColorButton* buttons[4];
+  wg::HslColor saved[4];
+  for (int k = 0; k < 4; ++k) {
+    buttons[k] = frame_->toolWindows()->ColorButton(k);
+    ASSERT_NE(buttons[k], nullptr) << k;
+    saved[k] = buttons[k]->hsl();
+  }
+  const float textHue = frame_->document().Params().text.color.h;
+  bool ran = false;
+  frame_->CallAfter([&] {
+    wg::ColorBar* dialog = nullptr;
+    for (wxWindow* w : wxTopLevelWindows) {
+      if (auto* d = dynamic_cast<wg::ColorBar*>(w); d && d->IsModal()) dialog = d;
+    }
+    ASSERT_NE(dialog, nullptr);
+    ran = true;
+    EXPECT_EQ(dialog->GetTitle(), "Color Options...");
+    ASSERT_EQ(dialog->Selector()->GetCount(), 4u);
+    EXPECT_EQ(dialog->Selector()->GetString(0), "Light Source #1");
+    EXPECT_EQ(dialog->Selector()->GetString(2), "Self Illumination");
+    EXPECT_EQ(dialog->Selector()->GetStringSelection(), "Text Color");
+    // A drag on the hue strip edits the text button at once.
+    wxWindow* strip = dialog->Strip();
+    const int w = strip->GetClientSize().x;
+    wg::testing::SendMouse(strip, wxEVT_LEFT_DOWN, w / 4, 5);
+    wg::testing::SendMouse(strip, wxEVT_MOTION, w * 3 / 4, 5);
+    wg::testing::SendMouse(strip, wxEVT_LEFT_UP, w * 3 / 4, 5);
+    Pump(30);
+    EXPECT_NE(buttons[3]->hsl().h, saved[3].h);
+    // Polling runs on under the dialog: the next tick takes the colour into the design.
+    frame_->PollTick(1);
+    EXPECT_EQ(frame_->document().Params().text.color.h, buttons[3]->hsl().h);
+    // Another entry changed too before Cancel.
+    dialog->Selector()->SetSelection(0);
+    wxCommandEvent pick(wxEVT_CHOICE, wg::ColorBar::kSelector);
+    pick.SetEventObject(dialog->Selector());
+    dialog->Selector()->ProcessWindowEvent(pick);
+    wg::testing::SendMouse(strip, wxEVT_LEFT_DOWN, w / 2, 5);
+    wg::testing::SendMouse(strip, wxEVT_LEFT_UP, w / 2, 5);
+    Pump(30);
+    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+    cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
+    dialog->FindWindow(wxID_CANCEL)->ProcessWindowEvent(cancel);
+  });
+  Command(cmd::ColorText);
+  EXPECT_TRUE(ran);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(buttons[k]->hsl().h, saved[k].h) << k;
+    EXPECT_EQ(buttons[k]->hsl().l, saved[k].l) << k;
+  }
+  frame_->PollTick(1);
+  EXPECT_EQ(frame_->document().Params().text.color.h, textHue);
+}
+
+TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) {
+  MemoryProfile profile;
+  auto* frame = new CMainFrame(profile, languages_, std::getenv("WG_BIN_DIR"));
+  frame->StopTimers();
+  frame->SetSplashEnabled(false);
+  frame->SetSize(0, 0, 900, 600);
+  auto* library = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(300, 100));
+  frame->SetTemplateBar(library);
+  frame->Show();
+  Pump(50);
+  const auto run = [&](int command) {
+    wxCommandEvent press(wxEVT_MENU, WxId(command));
+    frame->GetEventHandler()->ProcessEvent(press);
+    Pump(50);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  };
+  ASSERT_TRUE(library->IsShown());
+  EXPECT_LT(frame->view()->GetSize().x, frame->GetClientSize().x - 250);
+  run(cmd::ViewTemplateLibrary);
+  EXPECT_FALSE(library->IsShown());
+  EXPECT_FALSE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
+  EXPECT_FALSE(frame->GetToolBar()->GetToolState(WxId(cmd::ViewTemplateLibrary)));
+  EXPECT_EQ(frame->view()->GetSize().x, frame->GetClientSize().x) << "the view takes the bar's room";
+  run(cmd::ViewTemplateLibrary);
+  EXPECT_TRUE(library->IsShown());
+  EXPECT_TRUE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
+  EXPECT_TRUE(frame->GetToolBar()->GetToolState(WxId(cmd::ViewTemplateLibrary)));
+  run(cmd::ViewTemplateLibrary);
+  run(cmd::ViewToolbar);
+  EXPECT_FALSE(frame->GetToolBar()->IsShown());
+  frame->Close(true);
+  Pump(20);
+  EXPECT_EQ(profile.GetInt("BarStates", "TemplateLibrary", -1), 0);
+  EXPECT_EQ(profile.GetInt("BarStates", "ToolBar", -1), 0);
+  EXPECT_EQ(profile.GetInt("BarStates", "StatusBar", -1), 1);
+  // A restart shows the bars as they were left.
+  auto* again = new CMainFrame(profile, languages_, std::getenv("WG_BIN_DIR"));
+  again->StopTimers();
+  auto* library2 = new wxPanel(again, wxID_ANY);
+  again->SetTemplateBar(library2);
+  EXPECT_FALSE(library2->IsShown());
+  EXPECT_FALSE(again->GetToolBar()->IsShown());
+  EXPECT_TRUE(again->GetStatusBar()->IsShown());
+  again->Destroy();
+  Pump(10);
+}
+
+// The menus as built: every entry of the table with its exact label, pictures only on normal
+// items of toolbar commands, no shortcut that takes Alt+H from the Help menu.
+TEST_F(FrameTest, MenusCarryTheTableLabelsPicturesAndNoAltH) {
+  wxMenuBar* bar = frame_->GetMenuBar();
+  const auto& tools = ToolbarCommands();
+  for (size_t m = 0; m < MainMenu().size(); ++m) {
+    const MenuPopup& popup = MainMenu()[m];
+    EXPECT_EQ(bar->GetMenuLabel(m), popup.title);
+    wxMenu* menu = bar->GetMenu(m);
+    size_t pos = 0;
+    for (const MenuEntry& e : popup.entries) {
+      if (e.command == cmd::FileMru1) {
+        ++pos;  // the recent files (one greyed entry while there are none)
+        continue;
+      }
+      ASSERT_LT(pos, menu->GetMenuItemCount()) << popup.title;
+      wxMenuItem* item = menu->FindItemByPosition(pos++);
+      if (e.command == 0) {
+        EXPECT_TRUE(item->IsSeparator());
+        continue;
+      }
+      EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(EntryLabel(e)));
+      const bool onToolbar = std::find(tools.begin(), tools.end(), e.command) != tools.end();
+      EXPECT_EQ(item->GetBitmap().IsOk(), onToolbar && !item->IsCheckable()) << e.command;
+      std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+      if (accel) {
+        EXPECT_FALSE(accel->GetFlags() == wxACCEL_ALT && accel->GetKeyCode() == 'H') << e.command;
+      }
+    }
+  }
+  EXPECT_EQ(bar->FindItem(WxId(cmd::WindowShadow))->GetItemLabel(), "S&hadow...");
+  EXPECT_EQ(bar->GetMenuLabel(5), "&Help");
+  // Toolbar buttons are named by their tooltip, or by their window when they have none.
+  EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::WindowShadow))->GetLabel(), "Shadow Options");
+  EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::WindowTexture))->GetLabel(), "Texture Options");
+  EXPECT_EQ(frame_->GetToolBar()->FindById(WxId(cmd::WindowShadow))->GetShortHelp(), "");
+}
+
+// The drop-down of the menu bar's popup `index` as GTK shows it.
+GtkWidget* DropDown(wxMenuBar* bar, int index) {
+  GList* items = gtk_container_get_children(GTK_CONTAINER(bar->GetHandle()));
+  GtkWidget* item = GTK_WIDGET(g_list_nth_data(items, index));
+  g_list_free(items);
+  return item ? gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)) : nullptr;
+}
+
+// Milliseconds from start until GTK has mapped the drop-down; -1 when it never does.
+double MsUntilMapped(GtkWidget* menu, std::chrono::steady_clock::time_point start) {
+  for (int i = 0; i < 2000; ++i) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+    if (gtk_widget_get_mapped(menu)) {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return -1;
+}
+
+// Keys typed as a user would (through the X server): Alt+H opens Help, Alt+E opens Edit,
+// each drop-down shown within a few tens of milliseconds.
+TEST_F(FrameTest, AltHOpensTheHelpMenuAndDropDownsOpenQuickly) {
+  wxMenuBar* bar = frame_->GetMenuBar();
+  wxUIActionSimulator sim;
+  sim.MouseMove(frame_->GetScreenRect().GetLeft() + 200, frame_->GetScreenRect().GetTop() + 200);
+  frame_->Raise();
+  frame_->view()->SetFocus();
+  Pump(100);
+  struct Case {
+    int key;
+    int popup;
+  } cases[] = {{'H', 5}, {'E', 1}};
+  for (const Case& c : cases) {
+    GtkWidget* menu = DropDown(bar, c.popup);
+    ASSERT_NE(menu, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    sim.Char(c.key, wxMOD_ALT);
+    const double ms = MsUntilMapped(menu, start);
+    EXPECT_GE(ms, 0) << "Alt+" << char(c.key) << " opened no drop-down";
+    std::printf("Alt+%c: drop-down shown %.1f ms after the key was sent\n", c.key, ms);
+    for (int other = 0; other < 6; ++other) {
+      if (other != c.popup) {
+        EXPECT_FALSE(gtk_widget_get_mapped(DropDown(bar, other))) << other;
+      }
+    }
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
+    Pump(50);
+  }
+  // Opened as a click on its title does, without the key's trip through the X server.
+  for (int popup = 0; popup < 6; ++popup) {
+    GList* items = gtk_container_get_children(GTK_CONTAINER(bar->GetHandle()));
+    GtkWidget* title = GTK_WIDGET(g_list_nth_data(items, popup));
+    g_list_free(items);
+    GtkWidget* menu = DropDown(bar, popup);
+    const auto start = std::chrono::steady_clock::now();
+    gtk_menu_shell_select_item(GTK_MENU_SHELL(bar->GetHandle()), title);
+    const double ms = MsUntilMapped(menu, start);
+    EXPECT_GE(ms, 0) << popup;
+    std::printf("drop-down %d shown after %.1f ms\n", popup, ms);
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
+    Pump(20);
+  }
 }
 
 // The program itself, started on a document: its window shows the button and the title.

@@ -2,7 +2,6 @@
 // Batch Export and Save As Template. Both export commands hold the polling step while they
 // change the picture and the text layer.
 #include <wx/busyinfo.h>
-#include <wx/sizer.h>
 #include <wx/utils.h>
 
 #include "btnforge/app/button_engine.h"
@@ -24,20 +23,20 @@ namespace btnforge {
 
 namespace {
 void ShowText(wxWindow* parent, const std::string& message) { wg::ShowMessage(wxString::FromUTF8(message), wxOK, parent); }
+TemplateRoots TemplateRootsFor(const std::string& appDirectory) {
+  return MakeTemplateRoots(appDirectory, UserDataDirectory());
+}
 }  // namespace
 
 void CMainFrame::CreateTemplateBar() {
-  templateBar_ = new TemplateBar(
-      this, MakeTemplateRoots(appDirectory_, UserDataDirectory()), languages_,
+  libraryBar_ = new TemplateBar(
+      this, TemplateRootsFor(appDirectory_), languages_,
       [this](const std::string& path) {
         const std::string message = ApplyTemplate(*doc_, path, settings_);
         if (!message.empty()) ShowText(this, message);
       },
       [this](const std::string& message) { ShowText(this, message); });
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(view_, 1, wxEXPAND);
-  row->Add(templateBar_, 0, wxEXPAND);
-  SetSizer(row);
+  SetTemplateBar(libraryBar_);
 
   router_.Register(cmd::ExportSettings, [this] { ShowSettingsSheet(0); });
   router_.Register(cmd::BatchExport, [this] { OnBatchExport(); });
@@ -74,7 +73,7 @@ void CMainFrame::OnSaveAsTemplate() {
   SaveTemplateDlg dialog(this, bf::TemplateNameFromTitle(doc_->Title()));
   if (dialog.ShowModal() != wxID_OK) return;
   const SaveTemplateOutcome out =
-      SaveAsTemplate(*doc_, templateBar_->Library().Roots(), dialog.Name(), dialog.User(), engine_->renderer,
+      SaveAsTemplate(*doc_, TemplateRootsFor(appDirectory_), dialog.Name(), dialog.User(), engine_->renderer,
                      CurrentRenderOptions(), [this](const std::string& question) {
                        return wg::ShowMessage(wxString::FromUTF8(question), wxYES_NO | wxICON_QUESTION, this) == wxYES;
                      });
@@ -83,7 +82,7 @@ void CMainFrame::OnSaveAsTemplate() {
   RenderText(doc_->Params());
   RenderNow();
   UpdateTitle();
-  templateBar_->SelectCategory(out.category);
+  if (libraryBar_) libraryBar_->SelectCategory(out.category);
 }
 
 }  // namespace btnforge

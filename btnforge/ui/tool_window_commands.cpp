@@ -29,6 +29,7 @@ constexpr int kQuickColorsInset = 50;
 void CMainFrame::CreateToolWindows() {
   tools_ = std::make_unique<ToolWindows>(this, &languages_, DefaultTextEngine().ScalableFamilies());
   polling_.SetToolWindows(*tools_);
+  colorButtons_ = tools_.get();
   tools_->SetKeyForwarder([this](wxKeyEvent& e) {
     const int command = CommandForKey(e);
     return command != 0 && router_.Run(command);

@@ -55,7 +55,8 @@ def main():
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
         data = os.path.join(prefix, "share", "webgraphics")
-        for rel in ["bin/btnforge", "bin/vnbtool", "bin/sbptool",
+        for rel in ["bin/btnforge", "bin/vnbtool", "bin/sbptool", "bin/barsmith",
+                    "bin/player/host.html", "bin/player/ruffle/ruffle.js",
                     "share/webgraphics/templates/std/Vava 1/tmp1.vnb",
                     "share/webgraphics/lng/English.ini", "share/webgraphics/help/about2.htm",
                     "share/webgraphics/lib/expage.htt", "share/applications/btnforge.desktop",

@@ -21,7 +21,9 @@ TEST(GradHdrPaint, PixelsLieInTheGradientAndSmallHeadersPaintNothing) {
         const int v = static_cast<int>((c.At(x, y) >> shift) & 0xFF);
         ASSERT_GE(v, 240);
         ASSERT_LE(v, 255);
-        if (x == 0) ASSERT_GE(v, 250);
+        if (x == 0) {
+          ASSERT_GE(v, 250);
+        }
       }
     }
   }

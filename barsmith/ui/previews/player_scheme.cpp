@@ -74,6 +74,11 @@ void EnsurePlayerScheme() {
   view->RegisterHandler(wxSharedPtr<wxWebViewHandler>(new PlayerSchemeHandler));
 }
 
+wxWindow* PlayerAnchor() {
+  EnsurePlayerScheme();
+  return g_anchor;
+}
+
 void ReleasePlayerScheme() {
   if (!g_anchor) return;
   g_anchor->Destroy();

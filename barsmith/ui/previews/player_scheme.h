@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 namespace barsmith {
 
 inline constexpr const char* kPlayerScheme = "bsplayer";
@@ -22,6 +24,9 @@ std::string PlayerSchemeFile(const wxString& uri);
 
 // Registers the scheme when it is not yet registered. Needs a running wx application.
 void EnsurePlayerScheme();
+// The hidden window that holds the scheme's view; a player whose page still owes answers to
+// calls moves its view here until they came (the web engine answers into the view).
+wxWindow* PlayerAnchor();
 // Destroys the hidden view (at the end of the program, before wx is cleaned up).
 void ReleasePlayerScheme();
 

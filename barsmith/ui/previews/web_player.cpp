@@ -9,9 +9,10 @@
 #include <iterator>
 
 #include "barsmith/app/preview_log.h"
-#include "barsmith/ui/previews/browser_open.h"
+#include "barsmith/ui/previews/link_page.h"
 #include "barsmith/ui/previews/player_scheme.h"
 #include "common/ui/accessible.h"
+#include "common/web_browser.h"
 
 namespace barsmith {
 
@@ -34,7 +35,7 @@ WebPlayer::WebPlayer(wxWindow* parent, int id, const wxRect& rect, const wxStrin
                      const std::string& accId, int32_t version)
     : name_(name), version_(version), logPath_(PreviewLogPath()) {
   EnsurePlayerScheme();
-  opener_ = [](const std::string& url) { OpenInBrowser(url); };
+  opener_ = [](const std::string& url) { wg::OpenWebAddress(url); };
   view_ = wxWebView::New();
   view_->Create(parent, id, "about:blank", rect.GetPosition(), rect.GetSize());
   view_->EnableContextMenu(false);
@@ -43,6 +44,9 @@ WebPlayer::WebPlayer(wxWindow* parent, int id, const wxRect& rect, const wxStrin
   view_->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebPlayer::OnMessage, this);
   view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &WebPlayer::OnNavigating, this);
   view_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &WebPlayer::OnNewWindow, this);
+  view_->Bind(wxEVT_WEBVIEW_SCRIPT_RESULT, [owed = owed_, view = view_](wxWebViewEvent&) {
+    if (--owed->calls == 0 && owed->orphan) view->Destroy();
+  });
   wg::SetAccessible(view_, accId, name, wg::AccRole::Canvas);
   view_->LoadURL(kPlayerHostPage);
 }
@@ -52,6 +56,13 @@ WebPlayer::~WebPlayer() {
     view_->Unbind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebPlayer::OnMessage, this);
     view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &WebPlayer::OnNavigating, this);
     view_->Unbind(wxEVT_WEBVIEW_NEWWINDOW, &WebPlayer::OnNewWindow, this);
+    // An answer delivered to a destroyed view crashes the web view: the view waits for them
+    // out of sight.
+    if (owed_->calls > 0) {
+      owed_->orphan = true;
+      view_->Hide();
+      view_->Reparent(PlayerAnchor());
+    }
   }
 }
 
@@ -72,13 +83,14 @@ void WebPlayer::LoadMovie(int, const std::string& path) {
   loaded_.file = path;
   loaded_.base64 = wxBase64Encode(bytes.data(), bytes.size()).utf8_string();
   loaded_.background = background_;
-  loaded_.asked = std::chrono::steady_clock::now();
+  loaded_.asked = changeTime_ != std::chrono::steady_clock::time_point{} ? changeTime_ : std::chrono::steady_clock::now();
+  changeTime_ = {};
   stopAsked_ = false;
 }
 
 void WebPlayer::Play() {
   if (loaded_.serial == 0) {
-    view_->RunScriptAsync(stopAsked_ ? "bs.stop()" : "bs.play()");
+    RunScript(stopAsked_ ? "bs.stop()" : "bs.play()");
     stopAsked_ = false;
     return;
   }
@@ -91,11 +103,16 @@ void WebPlayer::Play() {
 }
 
 void WebPlayer::Send(const Movie& movie) {
-  view_->RunScriptAsync("bs.show(" + std::to_string(movie.serial) + ",'" + movie.base64 + "','" +
+  RunScript("bs.show(" + std::to_string(movie.serial) + ",'" + movie.base64 + "','" +
                         HtmlColor(movie.background) + "')");
   Movie kept = movie;
   kept.base64.clear();
   sent_.push_back(std::move(kept));
+}
+
+void WebPlayer::RunScript(const std::string& script) {
+  ++owed_->calls;
+  view_->RunScriptAsync(wxString::FromUTF8(script));
 }
 
 void WebPlayer::OnMessage(wxWebViewEvent& e) {

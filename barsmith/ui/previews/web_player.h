@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   void SetMenu(bool on) override;
   void LoadMovie(int layer, const std::string& path) override;
 
+  // The next movie loaded is timed from `t` (the change that asked for it) in the preview log.
+  void SetChangeTime(std::chrono::steady_clock::time_point t) { changeTime_ = t; }
+
   wxWebView* View() const { return view_; }
 
   // What the page reported, for the program's log and for tests.
@@ -55,6 +59,8 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
     std::chrono::steady_clock::time_point asked;
   };
   void Send(const Movie& movie);
+  // Calls into the page; the answers are counted, so the view outlives the calls it owes.
+  void RunScript(const std::string& script);
   void OnMessage(wxWebViewEvent& e);
   void OnNavigating(wxWebViewEvent& e);
   void OnNewWindow(wxWebViewEvent& e);
@@ -69,6 +75,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   Movie loaded_;         // the last movie LoadMovie read, until Play sends it
   Movie waiting_;        // the newest movie asked for before the page was ready
   std::vector<Movie> sent_;  // sent to the page and not yet drawn (the page keeps the newest)
+  std::chrono::steady_clock::time_point changeTime_{};
   int serial_ = 0;
   int drawn_ = 0;
   std::string renderer_;
@@ -76,6 +83,11 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   std::string lastFailure_;
   std::string logPath_;
   std::function<void(const std::string&)> opener_;
+  struct Owed {
+    int calls = 0;
+    bool orphan = false;  // the player is gone: the view goes when the last answer came
+  };
+  std::shared_ptr<Owed> owed_ = std::make_shared<Owed>();
 };
 
 }  // namespace barsmith

@@ -3,6 +3,7 @@
 #include "barsmith/ui/previews/web_player.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -83,6 +84,15 @@ std::string Hex(uint32_t c) {
   return text;
 }
 
+// Shown top-level windows of this process, popup menus included.
+int VisibleToplevels() {
+  int n = 0;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* l = all; l; l = l->next) n += gtk_widget_get_visible(GTK_WIDGET(l->data)) ? 1 : 0;
+  g_list_free(all);
+  return n;
+}
+
 // A shipped template: a bar whose button layers fill the cell.
 Project Shipped() {
   Project p;
@@ -137,9 +147,7 @@ TEST_F(WebPlayerTest, PlaysBuiltMoviesOnTheirBackgroundsWithTheFilterRenderer) {
   EXPECT_TRUE(player.ConsoleErrors().empty()) << player.ConsoleErrors().front();
 }
 
-// Not yet passing: the simulated click reaches no link under Xvfb (whether the click or the
-// player's link request is lost is still open).
-TEST_F(WebPlayerTest, DISABLED_ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
+TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
   WebPlayer player(frame, 1119, wxRect(0, 0, 300, 120), "Button/NavBar View", "MainDlg/1119", 8 << 16);
   std::vector<std::string> opened;
   player.SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
@@ -149,13 +157,20 @@ TEST_F(WebPlayerTest, DISABLED_ALinkedCellHandsItsLinkToTheBrowserAndTheViewStay
   ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link.swf", 300, 120, kNavbarMovie, 0xFFFFFF));
   ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == 1; }, 90));
   wxUIActionSimulator sim;
-  const wxPoint centre = player.View()->ClientToScreen(wxPoint(150, 60));
-  sim.MouseMove(centre);
+  sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
+  RunUntil([] { return false; }, 0.2);
+  sim.MouseMove(player.View()->ClientToScreen(wxPoint(150, 60)));
   RunUntil([] { return false; }, 0.3);
   sim.MouseClick();
   EXPECT_TRUE(RunUntil([&] { return !opened.empty(); }, 10));
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened[0], "https://example.com/one");
+  EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
+  // A right click opens no menu: no popup window appears.
+  const int before = VisibleToplevels();
+  sim.MouseClick(wxMOUSE_BTN_RIGHT);
+  RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(VisibleToplevels(), before);
   EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
 }
 

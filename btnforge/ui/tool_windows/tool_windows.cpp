@@ -1,5 +1,9 @@
 #include "btnforge/ui/tool_windows/tool_windows.h"
 
+#include <iterator>
+
+#include "btnforge/ui/controls/color_buttons.h"
+
 namespace btnforge {
 
 ToolWindows::ToolWindows(wxWindow* frame, LanguageTable* languages, std::vector<std::string> faces)
@@ -21,6 +25,19 @@ void ToolWindows::SetKeyForwarder(const std::function<bool(wxKeyEvent&)>& forwar
 }
 void ToolWindows::SetMessageShower(const std::function<void(const std::string&)>& show) {
   for (ToolWindow* w : windows_) w->showMessage = show;
+}
+
+HslColorButton* ToolWindows::ColorButton(int entry) {
+  struct Place {
+    ToolWindowId window;
+    int control;
+  };
+  static constexpr Place kPlaces[] = {{ToolWindowId::Lighting, 1014},
+                                      {ToolWindowId::Lighting, 1015},
+                                      {ToolWindowId::Lighting, 1016},
+                                      {ToolWindowId::Text, 1103}};
+  if (entry < 0 || entry >= static_cast<int>(std::size(kPlaces))) return nullptr;
+  return dynamic_cast<HslColorButton*>(window(kPlaces[entry].window).Control(kPlaces[entry].control));
 }
 
 ToolWindow& ToolWindows::For(ToolGroup group) {

@@ -10,6 +10,7 @@
 
 #include "btnforge/app/controls/list_items_paint.h"
 #include "btnforge/app/tool_windows/tool_window_set.h"
+#include "btnforge/ui/tool_color_buttons.h"
 #include "btnforge/ui/tool_windows/tool_window.h"
 
 class wxWindow;
@@ -19,7 +20,7 @@ namespace btnforge {
 
 class LanguageTable;
 
-class ToolWindows : public ToolWindowPort {
+class ToolWindows : public ToolWindowPort, public ToolColorButtons {
  public:
   // Creates the windows in order, all hidden but Quick Colors.
   ToolWindows(wxWindow* frame, LanguageTable* languages, std::vector<std::string> faces);
@@ -37,6 +38,9 @@ class ToolWindows : public ToolWindowPort {
   bool PullImage(ButtonParams& params, int textWidth, int textHeight) override;
   void QuickColorsCollect(const ButtonParams& params) override;
   bool QuickColorsApply(ButtonParams& params) override;
+
+  // ToolColorButtons: Lighting Options' 1014, 1015, 1016 and Text Options' 1103.
+  HslColorButton* ColorButton(int entry) override;
 
  private:
   ToolWindow& For(ToolGroup group);

@@ -1,0 +1,20 @@
+// The local pages the dialogs show (the export summary, the player download page): they never
+// navigate; http and https links open in the system browser, anything else is dropped.
+#pragma once
+
+#include "barsmith/app/web_links.h"
+
+#include <wx/html/htmlwin.h>
+
+#include <string>
+
+namespace barsmith {
+
+
+class LinkPage : public wxHtmlWindow {
+ public:
+  using wxHtmlWindow::wxHtmlWindow;
+  void OnLinkClicked(const wxHtmlLinkInfo& link) override;
+};
+
+}  // namespace barsmith
