@@ -14,6 +14,10 @@ endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${WG_INSTALL_DATA}
   PATTERN desktop EXCLUDE
   PATTERN README.md EXCLUDE)
+# The template library the build generates (every standard category with its thumbnails) and
+# an empty folder for the user's own templates.
+install(DIRECTORY ${WG_BIN_DIR}/templates/ DESTINATION ${WG_INSTALL_DATA}/templates)
+install(DIRECTORY DESTINATION ${WG_INSTALL_DATA}/templates/usr)
 install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/program-files.xml
   DESTINATION share/mime/packages RENAME webgraphics.xml)
 foreach(program btnforge barsmith)

@@ -24,6 +24,7 @@ void DocumentController::Report(const std::string& message) {
 void DocumentController::New() {
   const DocResult r = impl_->doc.NewDocument(appDirectory_);
   path_.clear();
+  title_.clear();
   modified_ = false;
   Report(r.message);
 }
@@ -33,6 +34,7 @@ bool DocumentController::Open(const std::string& path) {
   Report(r.message);
   if (!r.ok) return false;
   path_ = std::filesystem::absolute(path).lexically_normal().string();
+  title_.clear();
   modified_ = false;
   return true;
 }
@@ -42,11 +44,13 @@ bool DocumentController::SaveAs(const std::string& path) {
   Report(r.message);
   if (!r.ok) return false;
   path_ = std::filesystem::absolute(path).lexically_normal().string();
+  title_.clear();
   modified_ = false;
   return true;
 }
 
 std::string DocumentController::Title() const {
+  if (!title_.empty()) return title_;
   if (path_.empty()) return "Untitled";
   return std::filesystem::path(path_).filename().string();
 }

@@ -29,8 +29,10 @@ class DocumentController : public PollDocument {
   bool Save() { return SaveAs(path_); }
 
   const std::string& path() const { return path_; }
-  // The document's title: the file name, or "Untitled" before the first save.
+  // The document's title: the file name, or "Untitled" before the first save; a title set
+  // by SetTitle until the next New, Open or Save.
   std::string Title() const;
+  void SetTitle(std::string title) { title_ = std::move(title); }
   bool modified() const { return modified_; }
   void SetModified(bool modified) { modified_ = modified; }
 
@@ -57,6 +59,7 @@ class DocumentController : public PollDocument {
   std::string appDirectory_;
   Reporter reporter_;
   std::string path_;
+  std::string title_;
   bool modified_ = false;
 };
 

@@ -62,7 +62,8 @@ def main():
             (32829, "Quick Colors", True, True),    # the one tool window shown at start
             (32774, "Actual Size", True, True),
             (32773, "Increased Size (Draft)", True, False),
-            (32807, "Export Settings...", False, None),
+            (32807, "Export Settings...", True, None),
+            (32828, "Navbar (Batch Export)...", True, None),
             (32803, "Copy Image", True, None),
             (32831, "Light Source #2 Color...", True, None),  # light 2 is on in the new design
             (32833, "Text Color...", True, None),
@@ -79,6 +80,16 @@ def main():
             if checked is not None:
                 check(s.contains(pyatspi.STATE_CHECKED) == checked, "menu item %d checked=%s" % (command, checked))
         check("MainMenu/File" in ids and "MainMenu/Help" in ids, "menu popups by id")
+        # The template library bar: one page tab per shipped category, 21 named thumbnails.
+        tabs = ids.get("TemplateBar/1131")
+        check(tabs is not None and tabs.getRole() == pyatspi.ROLE_PAGE_TAB_LIST, "template tabs by id, as page tabs")
+        if tabs is not None:
+            names = [tabs.getChildAtIndex(i).name for i in range(tabs.childCount)
+                     if tabs.getChildAtIndex(i).getRole() == pyatspi.ROLE_PAGE_TAB]
+            check(len(names) >= 8 and "Vava 1" in names, "a page tab per category (got %r)" % names)
+        cells = [ids.get("TemplateBar/1026/%d" % n) for n in range(1, 22)]
+        check(all(c is not None and c.getRole() == pyatspi.ROLE_LIST_ITEM for c in cells), "21 thumbnails by id")
+        check(cells[0] is not None and cells[0].name.startswith("Template 1 of "), "thumbnails named by number and category")
         # The Quick Colors window, shown at start, lists its sliders by id, name and role.
         for ctl, name in ((1190, "Hue Shift"), (1191, "Saturation Shift"), (1192, "Lightness Shift")):
             slider = wait_for(lambda: by_id(app).get("QuickColorsDlg/%d" % ctl), 10, 0.25)

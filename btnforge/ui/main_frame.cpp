@@ -29,6 +29,7 @@
 #include "btnforge/app/button_engine.h"
 #include "btnforge/app/command_table.h"
 #include "btnforge/ui/command_bars.h"
+#include "btnforge/ui/dialogs/template_bar.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/language_table.h"
@@ -79,6 +80,7 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   view_ = new CVantorView(this, *this);
   RestoreBarStates();
   CreateToolWindows();
+  CreateTemplateBar();
 
   Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
@@ -201,6 +203,11 @@ void CMainFrame::ToggleBar(wxWindow* bar) {
 }
 
 void CMainFrame::SetTemplateBar(wxWindow* bar) {
+  if (templateBar_ && templateBar_ != bar) {
+    SetSizer(nullptr);  // the view leaves the sizer it shared with the bar replaced
+    if (templateBar_ == libraryBar_) libraryBar_ = nullptr;
+    templateBar_->Destroy();
+  }
   templateBar_ = bar;
   if (!bar) return;
   // The view takes the room the bar leaves on the right.
@@ -319,11 +326,11 @@ void CMainFrame::MeasureLabels(const ButtonParams& params, int& width, int& heig
   height = size.height;
 }
 
-void CMainFrame::RenderButton(const ButtonParams& params) {
-  engine_->RenderButton(params, {.draft = zoom_ == 1,
-                                 .lowColour = wxDisplayDepth() < 24,
-                                 .textMargins = settings_.dis_tm != 0});
+RenderOptions CMainFrame::CurrentRenderOptions() const {
+  return {.draft = zoom_ == 1, .lowColour = wxDisplayDepth() < 24, .textMargins = settings_.dis_tm != 0};
 }
+
+void CMainFrame::RenderButton(const ButtonParams& params) { engine_->RenderButton(params, CurrentRenderOptions()); }
 
 void CMainFrame::RenderNow() { RenderButton(doc_->Params()); }
 

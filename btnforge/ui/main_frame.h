@@ -13,6 +13,7 @@
 #include "btnforge/app/light_commands.h"
 #include "btnforge/app/polling_step.h"
 #include "btnforge/app/recent_files.h"
+#include "btnforge/model/button_renderer.h"
 #include "btnforge/images/export_display_settings.h"
 #include "btnforge/ui/button_view.h"
 
@@ -31,6 +32,8 @@ class ToolColorButtons;
 // display settings and the two polling timers, and wires the owners of the commands (itself
 // for the document, view and export commands, the application for the rest) to the menus,
 // toolbar and keys that the command table describes.
+class TemplateBar;
+
 class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
  public:
   // appDirectory: the program folder (templates, the navbar program); tests pass their own.
@@ -63,6 +66,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   ExportDisplaySettings& settings() { return settings_; }
   PollingStep& polling() { return polling_; }
   CVantorView* view() const { return view_; }
+  TemplateBar* libraryBar() const { return libraryBar_; }
   int zoom() const { return zoom_; }
   const std::vector<std::string>& recentFiles() const { return recent_.paths(); }
   CommandRouter& commands() { return router_; }
@@ -85,6 +89,12 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   // The frame's own commands: files, undo and redo, zoom, the bars, export.
   void RegisterCommands();
   void CreateToolWindows();
+  // The template library bar right of the view, Settings, Batch Export, Save As Template.
+  void CreateTemplateBar();
+  void ShowSettingsSheet(int startPage);
+  void OnBatchExport();
+  void OnSaveAsTemplate();
+  RenderOptions CurrentRenderOptions() const;
   void UpdateTitle();
   bool ConfirmDiscard();
   void OpenWithDialog();
@@ -126,6 +136,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   bool splashEnabled_ = true;
   NoToolWindows noTools_;
   std::unique_ptr<ToolWindows> tools_;
+  TemplateBar* libraryBar_ = nullptr;
   PollingStep polling_;
   CVantorView* view_ = nullptr;
   wxTimer timer1_;

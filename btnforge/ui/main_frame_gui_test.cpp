@@ -147,7 +147,7 @@ class FrameTest : public ::testing::Test {
     frame_ = new CMainFrame(profile_, languages_, std::getenv("WG_BIN_DIR"));
     frame_->StopTimers();
     frame_->SetSplashEnabled(false);
-    frame_->SetSize(0, 0, 900, 600);
+    frame_->SetSize(0, 0, 1280, 600);  // the view keeps 780 pixels beside the template bar
     frame_->Show();
     Pump(50);
   }
@@ -375,8 +375,8 @@ TEST_F(FrameTest, CommandsReachTheirOwnersAndCarryAccessibleIds) {
   EXPECT_TRUE(bar->IsChecked(WxId(cmd::ViewIncreasedSize)));
   EXPECT_FALSE(bar->IsChecked(WxId(cmd::ViewActualSize)));
   EXPECT_TRUE(frame_->GetToolBar()->GetToolState(WxId(cmd::ViewIncreasedSize)));
-  for (int unserved : {cmd::BatchExport, cmd::ExportSettings}) {
-    EXPECT_FALSE(bar->IsEnabled(WxId(unserved))) << unserved;
+  for (int served : {cmd::BatchExport, cmd::ExportSettings, cmd::SaveAsTemplate}) {
+    EXPECT_TRUE(bar->IsEnabled(WxId(served))) << served;
   }
   EXPECT_TRUE(bar->IsEnabled(WxId(cmd::FileMru1)));  // the opened document is listed
   // The toolbar button's label is its tooltip, so GTK gives it a name.

@@ -62,13 +62,22 @@ def main():
                     "share/webgraphics/lib/expage.htt", "share/applications/btnforge.desktop",
                     "share/mime/packages/webgraphics.xml", "share/pixmaps/btnforge.png"]:
             check(os.path.exists(os.path.join(prefix, rel)), "installed: " + rel)
+        # The generated library: categories beside the default design, each with its thumbnails,
+        # and an empty folder for user templates.
+        std = os.path.join(data, "templates", "std")
+        categories = sorted(os.listdir(std))
+        check(len(categories) >= 8, "installed template categories: %s" % categories)
+        for name in categories:
+            check(os.path.exists(os.path.join(std, name, "img21.gif")), "installed thumbnails of " + name)
+        usr = os.path.join(data, "templates", "usr")
+        check(os.path.isdir(usr) and not os.listdir(usr), "installed an empty templates/usr")
 
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"), LC_ALL="C")
         env.pop("WG_PROFILE", None)
         os.makedirs(env["XDG_CONFIG_HOME"] + "/Vantor_Button_2")
         with open(env["XDG_CONFIG_HOME"] + "/Vantor_Button_2/Vantor Button.ini", "w") as f:
-            f.write("[DefWnd]\nx=0\ny=0\ncx=700\ncy=500\nzoom=0\n")
+            f.write("[DefWnd]\nx=0\ny=0\ncx=1200\ncy=500\nzoom=0\n")  # the view keeps 700 pixels beside the template bar
         before = snapshot(prefix)
 
         out = os.path.join(tmp, "out")
