@@ -98,8 +98,8 @@ void BM_PreviewEditToPixels(benchmark::State& state) {
 BENCHMARK(BM_PreviewEditToPixels)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From the template library's construction to its preview's first drawn frame. A web view of
-// the panel exists already, as in the program; arg 1 lends the dialog a view made and loaded
-// before it opened.
+// the panel exists already, as in the program; arg 1 lends the dialog a view made before it
+// opened, its player warm (as the program makes it before the splash).
 void BM_TemplateDialogFirstFrame(benchmark::State& state) {
   const std::string dir = ScratchFolder("bs_tmpdlg_bench");
   const std::string lib = std::string(WG_SOURCE_DIR) + "/data/lib/";
@@ -117,7 +117,7 @@ void BM_TemplateDialogFirstFrame(benchmark::State& state) {
     if (warm) {
       lent = std::make_unique<WebPlayer>(PlayerAnchor(), 1002, wxRect(0, 0, 10, 10), "Template Preview",
                                          "TmpDlg/1002", 8 << 16);
-      RunUntil([&] { return lent->Ready(); }, 90);
+      RunUntil([&] { return lent->Warm(); }, 90);
     }
     const auto t0 = Clock::now();
     TmpDlg dialog(frame, dir, 8 << 16, std::move(lent));

@@ -8,6 +8,7 @@
 #include "barsmith/ui/export_dlg.h"
 #include "barsmith/ui/install_flash.h"
 #include "barsmith/ui/layer_name_dlg.h"
+#include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/splash_picture.h"
 #include "barsmith/ui/tmp_dlg.h"
 #include "barsmith/ui/template_name_dlg.h"
@@ -68,8 +69,17 @@ void WxMainDialogs::DefineColors(Project& project, int n) {
 
 void WxMainDialogs::OpenUrl(const std::string& pageKey) { StBase::OpenURL(pageKey, "0"); }
 
+void WxMainDialogs::SetPreviews(const std::string& dataFolder, int32_t version) {
+  dataFolder_ = dataFolder;
+  version_ = version;
+  warmPlayer_.reset();
+  if ((version >> 16) >= 8)
+    warmPlayer_ = std::make_unique<WebPlayer>(PlayerAnchor(), 1002, wxRect(0, 0, 10, 10), "Template Preview",
+                                              "TmpDlg/1002", version);
+}
+
 bool WxMainDialogs::RunTemplates(Project& project, bool startup) {
-  TmpDlg dialog(parent_, dataFolder_, version_);
+  TmpDlg dialog(parent_, dataFolder_, version_, std::move(warmPlayer_));
   return dialog.Run(project, startup) == wxID_OK;
 }
 

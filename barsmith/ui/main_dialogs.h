@@ -4,6 +4,7 @@
 
 #include "barsmith/app/main_controller.h"
 #include "barsmith/app/player_check.h"
+#include "barsmith/ui/previews/web_player.h"
 
 class wxWindow;
 
@@ -13,10 +14,9 @@ class WxMainDialogs : public MainDialogs {
  public:
   void SetParent(wxWindow* parent) { parent_ = parent; }
   // Where the dialogs' previews write their movies and what player they use.
-  void SetPreviews(const std::string& dataFolder, int32_t version) {
-    dataFolder_ = dataFolder;
-    version_ = version;
-  }
+  // Also makes the start-up template library's view now, so its player is warm when the
+  // library opens after the splash.
+  void SetPreviews(const std::string& dataFolder, int32_t version);
 
   bool AskYesNo(const std::string& text) override;
   void Message(const std::string& text) override;
@@ -39,6 +39,7 @@ class WxMainDialogs : public MainDialogs {
   wxWindow* parent_ = nullptr;
   std::string dataFolder_;
   int32_t version_ = 0;
+  std::unique_ptr<WebPlayer> warmPlayer_;  // lent to the first template library
 };
 
 }  // namespace barsmith

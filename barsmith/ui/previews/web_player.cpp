@@ -126,6 +126,8 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
       Send(waiting_);
       waiting_ = Movie{};
     }
+  } else if (kind == "warm") {
+    warm_ = true;
   } else if (kind == "drawn" || kind == "failed") {
     const int serial = std::atoi(rest.c_str());
     for (auto it = sent_.begin(); it != sent_.end(); ++it) {

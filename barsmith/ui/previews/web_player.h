@@ -1,6 +1,7 @@
 // The movie player on a web view: the host page plays each movie in the bundled player. Calls
 // into the page never wait (the preview timers would fire inside a wait); the page reports
-// back when it is ready, when a movie has drawn its first frame and when one failed (then it
+// back when it is ready, when its player is warm (compiled and a first instance made, which
+// takes a second or two after the page loaded), when a movie has drawn its first frame and when one failed (then it
 // shows the failure as a line in the preview). The page never navigates: web links a movie
 // follows open in the system browser, anything else is dropped.
 #pragma once
@@ -43,6 +44,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
 
   // What the page reported, for the program's log and for tests.
   bool Ready() const { return ready_; }
+  bool Warm() const { return warm_; }
   int DrawnCount() const { return drawn_; }
   const std::string& Renderer() const { return renderer_; }
   const std::vector<std::string>& ConsoleErrors() const { return consoleErrors_; }
@@ -71,6 +73,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   int32_t version_;
   uint32_t background_ = 0xFFFFFF;
   bool ready_ = false;
+  bool warm_ = false;
   bool stopAsked_ = false;
   Movie loaded_;         // the last movie LoadMovie read, until Play sends it
   Movie waiting_;        // the newest movie asked for before the page was ready
