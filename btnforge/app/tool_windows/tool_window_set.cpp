@@ -17,19 +17,23 @@ void ToolWindowSet::Init(LanguageTable* languages) {
   for (ToolWindowId id : kToolWindowOrder) window(id).Init(languages);
 }
 
-ToolWindowCore& ToolWindowSet::For(ToolGroup group) {
+ToolWindowId WindowOfGroup(ToolGroup group) {
   switch (group) {
-    case ToolGroup::Image: return window(ToolWindowId::Image);
-    case ToolGroup::Lighting: return window(ToolWindowId::Lighting);
-    case ToolGroup::Text: return window(ToolWindowId::Text);
-    case ToolGroup::Deformation: return window(ToolWindowId::Deformation);
-    case ToolGroup::Material: return window(ToolWindowId::Material);
-    case ToolGroup::Shape: return window(ToolWindowId::Shape);
-    case ToolGroup::Borders: return window(ToolWindowId::Borders);
-    case ToolGroup::Shadow: return window(ToolWindowId::Shadow);
+    case ToolGroup::Image: return ToolWindowId::Image;
+    case ToolGroup::Lighting: return ToolWindowId::Lighting;
+    case ToolGroup::Text: return ToolWindowId::Text;
+    case ToolGroup::Deformation: return ToolWindowId::Deformation;
+    case ToolGroup::Material: return ToolWindowId::Material;
+    case ToolGroup::Shape: return ToolWindowId::Shape;
+    case ToolGroup::Borders: return ToolWindowId::Borders;
+    case ToolGroup::Shadow: return ToolWindowId::Shadow;
     case ToolGroup::Texture: break;
   }
-  return window(ToolWindowId::Texture);
+  return ToolWindowId::Texture;
+}
+
+ToolWindowCore& ToolWindowSet::For(ToolGroup group) {
+  return window(WindowOfGroup(group));
 }
 
 void ToolWindowSet::Push(ToolGroup group, const ButtonParams& params) { For(group).Push(params); }

@@ -15,6 +15,9 @@ namespace btnforge {
 
 class LanguageTable;
 
+// The window that edits a parameter group.
+ToolWindowId WindowOfGroup(ToolGroup group);
+
 class ToolWindowSet : public ToolWindowPort {
  public:
   // faces: the font families for the Text window's list.

@@ -41,18 +41,7 @@ HslColorButton* ToolWindows::ColorButton(int entry) {
 }
 
 ToolWindow& ToolWindows::For(ToolGroup group) {
-  switch (group) {
-    case ToolGroup::Image: return window(ToolWindowId::Image);
-    case ToolGroup::Lighting: return window(ToolWindowId::Lighting);
-    case ToolGroup::Text: return window(ToolWindowId::Text);
-    case ToolGroup::Deformation: return window(ToolWindowId::Deformation);
-    case ToolGroup::Material: return window(ToolWindowId::Material);
-    case ToolGroup::Shape: return window(ToolWindowId::Shape);
-    case ToolGroup::Borders: return window(ToolWindowId::Borders);
-    case ToolGroup::Shadow: return window(ToolWindowId::Shadow);
-    case ToolGroup::Texture: break;
-  }
-  return window(ToolWindowId::Texture);
+  return window(WindowOfGroup(group));
 }
 
 void ToolWindows::Push(ToolGroup group, const ButtonParams& params) {
