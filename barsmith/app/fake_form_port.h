@@ -1,4 +1,4 @@
-// A form port without windows for the form tests: every window is a record of its spec and
+// A form port without windows for the form tests: every window is a record of its plan and
 // its current value; labels measure 6 pixels per character and 13 per line.
 #pragma once
 
@@ -13,7 +13,7 @@ namespace barsmith {
 class FakeFormPort : public FormPort {
  public:
   struct Window {
-    WindowSpec spec;
+    WindowPlan plan;
     std::string text;
     int selection = -1;
     bool checked = false;
@@ -24,21 +24,21 @@ class FakeFormPort : public FormPort {
   int height = 0;
   int clientWidth = 432;
 
-  void CreateWindow(const WindowSpec& spec) override { windows[spec.id] = {spec, spec.text}; }
-  void MoveWindow(int id, const FormRect& rect) override { windows[id].spec.rect = rect; }
+  void CreateWindow(const WindowPlan& plan) override { windows[plan.id] = {plan, plan.text}; }
+  void MoveWindow(int id, const FormRect& rect) override { windows[id].plan.rect = rect; }
   void ResizeForm(int h) override { height = h; }
   int ClientWidth() const override { return clientWidth; }
   FormSize MeasureText(const std::string& text) const override { return {6 * static_cast<int>(text.size()), 13}; }
   FormSize MinSize(WindowRole, const std::string&) const override { return {0, 0}; }
   bool Exists(int id) const override { return windows.count(id) != 0; }
-  int ItemCount(int id) const override { return Exists(id) ? static_cast<int>(windows.at(id).spec.items.size()) : 0; }
+  int ItemCount(int id) const override { return Exists(id) ? static_cast<int>(windows.at(id).plan.items.size()) : 0; }
   std::string ItemText(int id, int i) const override {
-    return i >= 0 && i < ItemCount(id) ? windows.at(id).spec.items[static_cast<size_t>(i)] : std::string();
+    return i >= 0 && i < ItemCount(id) ? windows.at(id).plan.items[static_cast<size_t>(i)] : std::string();
   }
   int Selection(int id) const override { return Exists(id) ? windows.at(id).selection : -1; }
   void Select(int id, int i) override { windows[id].selection = i; }
   void InsertItem(int id, int i, const std::string& t) override {
-    auto& items = windows[id].spec.items;
+    auto& items = windows[id].plan.items;
     items.insert(items.begin() + std::clamp<int>(i, 0, static_cast<int>(items.size())), t);
   }
   std::string Text(int id) const override { return Exists(id) ? windows.at(id).text : std::string(); }

@@ -21,7 +21,7 @@ struct FormSize {
 enum class WindowRole { Label, Header, Choice, Button, ReadOnlyEdit, Edit, SpinButton, CheckBox, Slider, MultiLineEdit };
 
 // One window to make: its id, role, place and text, and what its role needs.
-struct WindowSpec {
+struct WindowPlan {
   int id = 0;
   WindowRole role = WindowRole::Label;
   FormRect rect;
@@ -40,7 +40,7 @@ class FormPort {
   virtual ~FormPort() = default;
 
   // Making and placing.
-  virtual void CreateWindow(const WindowSpec& spec) = 0;
+  virtual void CreateWindow(const WindowPlan& plan) = 0;
   virtual void MoveWindow(int id, const FormRect& rect) = 0;
   // The form's height after a row was added.
   virtual void ResizeForm(int height) = 0;

@@ -95,7 +95,7 @@ TEST(BtnForm, FillTypeStrokeAndDefineColors) {
   form.SetObject(&layer, LayerRecordFields());
   Page page(form);
   form.Create(page.port);
-  EXPECT_EQ(page.port.windows.begin()->second.spec.text, "Layer Size (% of bar size) - NavBar Image Layers");
+  EXPECT_EQ(page.port.windows.begin()->second.plan.text, "Layer Size (% of bar size) - NavBar Image Layers");
   struct Case {
     int type;
     const char* enabled;  // nc1,ac1,nc2,ac2,grot,gscl
@@ -132,7 +132,7 @@ TEST(TextForm, ColoursShadowAndFaces) {
   EXPECT_EQ(page.EnabledKeys("angle,dist,strn"), "000");
   // "Arial" is not installed: it is listed, kept and not confused with "Arial Black".
   const int fnt = page.C("fnt").id;
-  EXPECT_EQ(page.port.windows[fnt].spec.items, (std::vector<std::string>{"Arial", "Arial Black", "DejaVu Sans", "liberation Sans"}));
+  EXPECT_EQ(page.port.windows[fnt].plan.items, (std::vector<std::string>{"Arial", "Arial Black", "DejaVu Sans", "liberation Sans"}));
   EXPECT_EQ(page.port.ItemText(fnt, page.port.Selection(fnt)), "Arial");
   form.Poll();
   EXPECT_STREQ(project.text.fnt, "Arial");

@@ -138,10 +138,10 @@ void ProForm::NextRow(int n) {
   port_->ResizeForm(height_);
 }
 
-int ProForm::AddWindow(WindowSpec spec) {
-  spec.id = cur_id()++;
-  port_->CreateWindow(spec);
-  windows_.push_back(std::move(spec));
+int ProForm::AddWindow(WindowPlan plan) {
+  plan.id = cur_id()++;
+  port_->CreateWindow(plan);
+  windows_.push_back(std::move(plan));
   return windows_.back().id;
 }
 
@@ -151,11 +151,11 @@ int ProForm::AddLabel(const std::string& text, int placement, FormSize* size) {
   sz.h += 2;
   int top = cury_;
   if (placement == 1) top += std::max(0, rowh_ - mrow_) + std::max(0, (std::min(rowh_, mrow_) - sz.h) / 2);
-  WindowSpec spec;
-  spec.role = WindowRole::Label;
-  spec.rect = {curx_, top, sz.w, sz.h};
-  spec.text = text;
-  const int id = AddWindow(std::move(spec));
+  WindowPlan plan;
+  plan.role = WindowRole::Label;
+  plan.rect = {curx_, top, sz.w, sz.h};
+  plan.text = text;
+  const int id = AddWindow(std::move(plan));
   curx_ += sz.w + 1;
   if (size) *size = sz;
   return id;
@@ -180,98 +180,98 @@ void ProForm::Declare(const FormRow& row) {
     if (row.length > 0) d.min = std::min(d.min, row.length);
   }
 
-  WindowSpec spec;
-  spec.key = row.key;
-  spec.text = row.label;
+  WindowPlan plan;
+  plan.key = row.key;
+  plan.text = row.label;
   const int labelLeft = curx_;
   auto widthFor = [&](WindowRole role, int px, const std::string& text) {
     return std::max(px, port_->MinSize(role, text).w);
   };
   switch (row.kind) {
     case RowKind::Header: {
-      spec.role = WindowRole::Header;
-      spec.rect = {0, cury_, port_->ClientWidth(), rowh_};
-      spec.stretch = true;
-      if (d.svar) spec.text = *d.svar;
+      plan.role = WindowRole::Header;
+      plan.rect = {0, cury_, port_->ClientWidth(), rowh_};
+      plan.stretch = true;
+      if (d.svar) plan.text = *d.svar;
       break;
     }
     case RowKind::Combo:
     case RowKind::TextCombo:
     case RowKind::StringCombo: {
       d.labelid = AddLabel(row.label, 1, nullptr);
-      spec.role = WindowRole::Choice;
-      spec.text.clear();
-      for (const char* const* item = row.items; item && **item; ++item) spec.items.emplace_back(*item);
+      plan.role = WindowRole::Choice;
+      plan.text.clear();
+      for (const char* const* item = row.items; item && **item; ++item) plan.items.emplace_back(*item);
       std::string widest;
-      for (const std::string& s : spec.items) widest = s.size() > widest.size() ? s : widest;
-      spec.sorted = row.display == 1;
-      spec.rect = {curx_, cury_, widthFor(WindowRole::Choice, std::max(10, labelLeft + DluX(row.width) - curx_), widest), rowh_};
+      for (const std::string& s : plan.items) widest = s.size() > widest.size() ? s : widest;
+      plan.sorted = row.display == 1;
+      plan.rect = {curx_, cury_, widthFor(WindowRole::Choice, std::max(10, labelLeft + DluX(row.width) - curx_), widest), rowh_};
       break;
     }
     case RowKind::Button: {
-      spec.role = WindowRole::Button;
+      plan.role = WindowRole::Button;
       const int text = port_->MeasureText(row.label).w + mgap_;
-      spec.rect = {curx_, cury_, widthFor(WindowRole::Button, std::max(DluX(row.width), text), row.label), rowh_};
+      plan.rect = {curx_, cury_, widthFor(WindowRole::Button, std::max(DluX(row.width), text), row.label), rowh_};
       break;
     }
     case RowKind::NumberField:
     case RowKind::NumberEdit: {
       d.labelid = AddLabel(row.label, 1, nullptr);
-      spec.role = row.kind == RowKind::NumberField ? WindowRole::ReadOnlyEdit : WindowRole::Edit;
-      spec.text.clear();
+      plan.role = row.kind == RowKind::NumberField ? WindowRole::ReadOnlyEdit : WindowRole::Edit;
+      plan.text.clear();
       int w = row.width > 0 ? DluX(row.width) : std::max(10, DluX(-row.width) - (curx_ - labelLeft));
       // The up-down buttons sit at the edit's right end, inside its width.
       if (row.kind == RowKind::NumberEdit) w = std::max(10, w - widthFor(WindowRole::SpinButton, DluX(10), ""));
-      spec.rect = {curx_, cury_, widthFor(spec.role, w, "0"), rowh_};
+      plan.rect = {curx_, cury_, widthFor(plan.role, w, "0"), rowh_};
       break;
     }
     case RowKind::Check: {
-      spec.role = WindowRole::CheckBox;
+      plan.role = WindowRole::CheckBox;
       const int text = port_->MeasureText(row.label).w + mcheck_;
-      spec.rect = {curx_, cury_ + std::max(0, rowh_ - mrow_),
+      plan.rect = {curx_, cury_ + std::max(0, rowh_ - mrow_),
                    widthFor(WindowRole::CheckBox, std::max(DluX(row.width), text), row.label), std::min(rowh_, mrow_)};
       break;
     }
     case RowKind::Slider: {
-      spec.role = WindowRole::Slider;
-      spec.min = d.field && d.field->ranged ? d.min : 0;
-      spec.max = d.field && d.field->ranged ? d.max : 100;
-      d.min = spec.min;
-      d.max = spec.max;
-      spec.display = row.display;
-      spec.rect = {curx_, cury_, DluX(row.width), rowh_};
+      plan.role = WindowRole::Slider;
+      plan.min = d.field && d.field->ranged ? d.min : 0;
+      plan.max = d.field && d.field->ranged ? d.max : 100;
+      d.min = plan.min;
+      d.max = plan.max;
+      plan.display = row.display;
+      plan.rect = {curx_, cury_, DluX(row.width), rowh_};
       break;
     }
     case RowKind::Edit: {
-      spec.role = WindowRole::Edit;
-      spec.text.clear();
-      spec.rect = {curx_, cury_, widthFor(WindowRole::Edit, DluX(row.width), "0"), rowh_};
+      plan.role = WindowRole::Edit;
+      plan.text.clear();
+      plan.rect = {curx_, cury_, widthFor(WindowRole::Edit, DluX(row.width), "0"), rowh_};
       break;
     }
     case RowKind::MultiLineEdit: {
       FormSize label;
       d.labelid = AddLabel(row.label, 0, &label);
       curx_ = labelLeft;
-      spec.role = WindowRole::MultiLineEdit;
-      spec.text.clear();
+      plan.role = WindowRole::MultiLineEdit;
+      plan.text.clear();
       const int top = cury_ + label.h;
       const int h = std::max(10, rowh_ - label.h);
       if (row.width > 0) {
-        spec.rect = {curx_, top, DluX(row.width), h};
+        plan.rect = {curx_, top, DluX(row.width), h};
       } else {
-        spec.stretch = true;
-        spec.rightMargin = row.width < 0 ? DluX(-row.width) : mgap_;
-        spec.rect = {curx_, top, std::max(10, port_->ClientWidth() - curx_ - spec.rightMargin), h};
+        plan.stretch = true;
+        plan.rightMargin = row.width < 0 ? DluX(-row.width) : mgap_;
+        plan.rect = {curx_, top, std::max(10, port_->ClientWidth() - curx_ - plan.rightMargin), h};
       }
       break;
     }
     default: break;
   }
-  const FormRect placed = spec.rect;
-  d.id = AddWindow(std::move(spec));
+  const FormRect placed = plan.rect;
+  d.id = AddWindow(std::move(plan));
   int right = placed.Right();
   if (row.kind == RowKind::NumberEdit) {
-    WindowSpec spin;
+    WindowPlan spin;
     spin.role = WindowRole::SpinButton;
     spin.key = row.key;
     spin.min = d.min;
@@ -290,7 +290,7 @@ void ProForm::AlignGroup(std::string_view keys) {
     Fail("nid>1&&nid<100");
     return;
   }
-  std::vector<WindowSpec*> group;
+  std::vector<WindowPlan*> group;
   int width = 10000;
   for (std::string_view key : names) {
     const ControlDescriptor* c = FindControl(key);
@@ -298,14 +298,14 @@ void ProForm::AlignGroup(std::string_view keys) {
       Fail("c!=0");
       continue;
     }
-    for (WindowSpec& w : windows_) {
+    for (WindowPlan& w : windows_) {
       if (w.id == c->id) {
         group.push_back(&w);
         width = std::min(width, w.rect.w);
       }
     }
   }
-  for (WindowSpec* w : group) {
+  for (WindowPlan* w : group) {
     w->rect.x = w->rect.Right() - width;
     w->rect.w = width;
     port_->MoveWindow(w->id, w->rect);

@@ -94,7 +94,7 @@ class ProForm {
   void EnableByNames(std::string_view keys, bool enable);
 
   std::span<const ControlDescriptor> Descriptors() const { return desc_; }
-  std::span<const WindowSpec> Windows() const { return windows_; }
+  std::span<const WindowPlan> Windows() const { return windows_; }
   FormPort* Port() const { return port_; }
   int Height() const { return height_; }
 
@@ -113,7 +113,7 @@ class ProForm {
   void Bind(ControlDescriptor& d);
   void NextRow(int n);
   int AddLabel(const std::string& text, int placement, FormSize* size);
-  int AddWindow(WindowSpec spec);
+  int AddWindow(WindowPlan plan);
   void AlignGroup(std::string_view keys);
   void RefreshOne(ControlDescriptor& d, int fromRefresh);
   bool PollOne(ControlDescriptor& d);
@@ -124,7 +124,7 @@ class ProForm {
   std::array<BoundRecord, kSources> obj_{};
   FormPort* port_ = nullptr;
   std::vector<ControlDescriptor> desc_;
-  std::vector<WindowSpec> windows_;
+  std::vector<WindowPlan> windows_;
   bool built_ = false;
   bool pending_ = false;
   int curx_ = 0, cury_ = 0, rowh_ = 0, height_ = 0;

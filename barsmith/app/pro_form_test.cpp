@@ -128,26 +128,26 @@ TEST(ProForm, LayoutKeepsRowsIdsAndLabels) {
   const int mgap = a.form.mgap();
   EXPECT_EQ(mgap, 8);
   EXPECT_EQ(a.form.mrow(), 20);
-  const FormRect header = a.port.windows.begin()->second.spec.rect;
+  const FormRect header = a.port.windows.begin()->second.plan.rect;
   EXPECT_EQ(header.y, 0);
   const ControlDescriptor* size = a.form.FindControl("size");
   // Width -65 covers label and edit: the edit with its up-down buttons at its right end is
   // 98 px less the label's advance.
-  const FormRect label = a.port.windows[size->labelid].spec.rect;
-  const FormRect edit = a.port.windows[size->id].spec.rect;
-  const FormRect spin = a.port.windows[size->extraid].spec.rect;
+  const FormRect label = a.port.windows[size->labelid].plan.rect;
+  const FormRect edit = a.port.windows[size->id].plan.rect;
+  const FormRect spin = a.port.windows[size->extraid].plan.rect;
   EXPECT_EQ(spin.x, edit.Right());
   EXPECT_EQ(spin.Right() - edit.x, DluX(65) - (edit.x - label.x));
   // A label in a three-row row stands in its last line; the multi-line edit's label on top.
-  const FormRect styleLabel = a.port.windows[a.form.FindControl("style")->labelid].spec.rect;
+  const FormRect styleLabel = a.port.windows[a.form.FindControl("style")->labelid].plan.rect;
   EXPECT_GE(styleLabel.y, edit.y + 2 * a.form.mrow());
   const ControlDescriptor* btnt = a.form.FindControl("btnt");
-  EXPECT_EQ(a.port.windows[btnt->labelid].spec.rect.Bottom(), a.port.windows[btnt->id].spec.rect.y);
+  EXPECT_EQ(a.port.windows[btnt->labelid].plan.rect.Bottom(), a.port.windows[btnt->id].plan.rect.y);
   // No two windows of a row overlap.
   for (const auto& [id1, w1] : a.port.windows) {
     for (const auto& [id2, w2] : a.port.windows) {
-      if (id1 >= id2 || w1.spec.role == WindowRole::Header || w2.spec.role == WindowRole::Header) continue;
-      const FormRect r = w1.spec.rect, s = w2.spec.rect;
+      if (id1 >= id2 || w1.plan.role == WindowRole::Header || w2.plan.role == WindowRole::Header) continue;
+      const FormRect r = w1.plan.rect, s = w2.plan.rect;
       EXPECT_FALSE(r.x < s.Right() && s.x < r.Right() && r.y < s.Bottom() && s.y < r.Bottom()) << id1 << " " << id2;
     }
   }
@@ -160,7 +160,7 @@ TEST(ProForm, TextsAreCutToTheirBuffer) {
   EXPECT_EQ(ToProjectLines("a\nb\r\nc"), "a\r\nb\r\nc");
   Form f;
   f.W("fnt").selection = 1;
-  f.port.windows[f.Id("fnt")].spec.items[1] = std::string(40, 'x');
+  f.port.windows[f.Id("fnt")].plan.items[1] = std::string(40, 'x');
   f.form.Poll();
   EXPECT_EQ(std::string(f.text.fnt), std::string(31, 'x'));
   EXPECT_EQ(f.form.Poll(), 0);

@@ -66,61 +66,61 @@ wxWindow* FormWindow::ControlByKey(const char* key) const {
   return d ? Control(d->id) : nullptr;
 }
 
-void FormWindow::CreateWindow(const WindowSpec& spec) {
-  const wxPoint pos(spec.rect.x, spec.rect.y);
-  const wxSize size(spec.rect.w, spec.rect.h);
+void FormWindow::CreateWindow(const WindowPlan& plan) {
+  const wxPoint pos(plan.rect.x, plan.rect.y);
+  const wxSize size(plan.rect.w, plan.rect.h);
   wxWindow* w = nullptr;
-  wxString name = W(spec.text);
-  switch (spec.role) {
+  wxString name = W(plan.text);
+  switch (plan.role) {
     case WindowRole::Label:
-      w = new wxStaticText(inner_, spec.id, name, pos, size, wxST_NO_AUTORESIZE);
+      w = new wxStaticText(inner_, plan.id, name, pos, size, wxST_NO_AUTORESIZE);
       lastLabel_ = name;
       break;
     case WindowRole::Header: {
-      auto* h = new GradHdr(inner_, spec.id, form_.mgap(), name, pos, size);
+      auto* h = new GradHdr(inner_, plan.id, form_.mgap(), name, pos, size);
       h->SetHeaderFont(fhdr_);
       w = h;
       break;
     }
     case WindowRole::Choice: {
       wxArrayString items;
-      for (const std::string& s : spec.items) items.Add(W(s));
-      w = new wxChoice(inner_, spec.id, pos, size, items, spec.sorted ? wxCB_SORT : 0);
+      for (const std::string& s : plan.items) items.Add(W(s));
+      w = new wxChoice(inner_, plan.id, pos, size, items, plan.sorted ? wxCB_SORT : 0);
       name = lastLabel_;
       break;
     }
-    case WindowRole::Button: w = new wxButton(inner_, spec.id, name, pos, size); break;
+    case WindowRole::Button: w = new wxButton(inner_, plan.id, name, pos, size); break;
     case WindowRole::ReadOnlyEdit:
     case WindowRole::Edit:
-      w = new wxTextCtrl(inner_, spec.id, "", pos, size, spec.role == WindowRole::ReadOnlyEdit ? wxTE_READONLY : 0);
-      if (!spec.items.empty() || spec.key.empty()) break;
-      name = lastLabel_.empty() ? W(spec.key) : lastLabel_;
+      w = new wxTextCtrl(inner_, plan.id, "", pos, size, plan.role == WindowRole::ReadOnlyEdit ? wxTE_READONLY : 0);
+      if (!plan.items.empty() || plan.key.empty()) break;
+      name = lastLabel_.empty() ? W(plan.key) : lastLabel_;
       break;
     case WindowRole::MultiLineEdit:
-      w = new wxTextCtrl(inner_, spec.id, "", pos, size, wxTE_MULTILINE);
+      w = new wxTextCtrl(inner_, plan.id, "", pos, size, wxTE_MULTILINE);
       name = lastLabel_;
       break;
     case WindowRole::SpinButton: {
-      auto* s = new UpDown(inner_, spec.id, pos, size);
-      spinBuddy_[spec.id] = spec.id - 1;
-      spinRange_[spec.id] = {spec.min, spec.max};
+      auto* s = new UpDown(inner_, plan.id, pos, size);
+      spinBuddy_[plan.id] = plan.id - 1;
+      spinRange_[plan.id] = {plan.min, plan.max};
       name = lastLabel_;
       w = s;
       break;
     }
-    case WindowRole::CheckBox: w = new wxCheckBox(inner_, spec.id, name, pos, size); break;
-    case WindowRole::Slider: w = new Slider2(inner_, spec.id, name, spec.min, spec.max, spec.display, pos, size); break;
+    case WindowRole::CheckBox: w = new wxCheckBox(inner_, plan.id, name, pos, size); break;
+    case WindowRole::Slider: w = new Slider2(inner_, plan.id, name, plan.min, plan.max, plan.display, pos, size); break;
   }
   if (!w) return;
-  if (spec.role != WindowRole::Header && spec.role != WindowRole::Slider) w->SetFont(fctrl_);
-  if (spec.role == WindowRole::Slider) w->SetFont(fctrl_);
+  if (plan.role != WindowRole::Header && plan.role != WindowRole::Slider) w->SetFont(fctrl_);
+  if (plan.role == WindowRole::Slider) w->SetFont(fctrl_);
   w->SetSize(pos.x, pos.y, size.x, size.y);
-  const bool byId = spec.key.empty() || spec.role == WindowRole::Label || spec.role == WindowRole::SpinButton;
-  const std::string accId = form_.Name() + "/" + (byId ? std::to_string(spec.id) : spec.key);
-  if (name.empty()) name = W(spec.key.empty() ? std::to_string(spec.id) : spec.key);
-  wg::SetAccessible(w, accId, name, RoleOf(spec.role));
-  windows_[spec.id] = w;
-  if (spec.stretch) stretch_.push_back({w, spec.rect.x, spec.rightMargin});
+  const bool byId = plan.key.empty() || plan.role == WindowRole::Label || plan.role == WindowRole::SpinButton;
+  const std::string accId = form_.Name() + "/" + (byId ? std::to_string(plan.id) : plan.key);
+  if (name.empty()) name = W(plan.key.empty() ? std::to_string(plan.id) : plan.key);
+  wg::SetAccessible(w, accId, name, RoleOf(plan.role));
+  windows_[plan.id] = w;
+  if (plan.stretch) stretch_.push_back({w, plan.rect.x, plan.rightMargin});
 }
 
 void FormWindow::MoveWindow(int id, const FormRect& rect) {

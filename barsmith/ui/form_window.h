@@ -23,7 +23,7 @@ class FormWindow : public wxScrolledWindow, public FormPort {
   wxWindow* ControlByKey(const char* key) const;
 
   // FormPort
-  void CreateWindow(const WindowSpec& spec) override;
+  void CreateWindow(const WindowPlan& plan) override;
   void MoveWindow(int id, const FormRect& rect) override;
   void ResizeForm(int height) override;
   int ClientWidth() const override;

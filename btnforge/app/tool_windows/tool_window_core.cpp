@@ -60,9 +60,9 @@ int PercentOf(float v, float scale) {
 void ToolWindowHook::Push(ToolWindowCore& w, const ButtonParams& p) { w.PushBindings(p); }
 bool ToolWindowHook::Pull(ToolWindowCore& w, ButtonParams& p) { return w.PullBindings(p); }
 
-ToolWindowCore::ToolWindowCore(const ToolWindowSpec& spec, std::unique_ptr<ToolWindowHook> hook)
-    : spec_(spec), hook_(hook ? std::move(hook) : std::make_unique<ToolWindowHook>()), title_(spec.title) {
-  for (const CtlSpec& c : spec.controls) {
+ToolWindowCore::ToolWindowCore(const ToolWindowDesc& desc, std::unique_ptr<ToolWindowHook> hook)
+    : desc_(desc), hook_(hook ? std::move(hook) : std::make_unique<ToolWindowHook>()), title_(desc.title) {
+  for (const CtlDesc& c : desc.controls) {
     ControlState& s = model_.Add(c.id);
     if (IsList(c.kind)) {
       s.items = SplitItems(c.text);
@@ -70,14 +70,14 @@ ToolWindowCore::ToolWindowCore(const ToolWindowSpec& spec, std::unique_ptr<ToolW
       s.text = c.text ? c.text : "";
     }
   }
-  for (const Binding& b : spec.bindings) fields_.push_back(FieldByKey(b.field));
-  lastShown_.assign(spec.captions.size(), -1.0f);
+  for (const Binding& b : desc.bindings) fields_.push_back(FieldByKey(b.field));
+  lastShown_.assign(desc.captions.size(), -1.0f);
 }
 
 void ToolWindowCore::Init(LanguageTable* languages) {
-  if (languages && spec_.langSection) {
-    languages->FindSection(spec_.name);
-    for (const LangText& t : spec_.texts) {
+  if (languages && desc_.langSection) {
+    languages->FindSection(desc_.name);
+    for (const LangText& t : desc_.texts) {
       const std::string s = languages->GetString(t.key);
       if (t.id == 0) {
         title_ = s;
@@ -85,13 +85,13 @@ void ToolWindowCore::Init(LanguageTable* languages) {
         model_.SetText(t.id, s);
       }
     }
-    for (const LangItem& item : spec_.items) {
+    for (const LangItem& item : desc_.items) {
       std::vector<std::string> entries = model_.At(item.list).items;
       entries.push_back(languages->GetString(item.key) + item.suffix);
       model_.SetItems(item.list, std::move(entries));
     }
   }
-  if (languages && spec_.closeFromCommon) model_.SetText(2, languages->GetString("Common", "6"));
+  if (languages && desc_.closeFromCommon) model_.SetText(2, languages->GetString("Common", "6"));
   hook_->Init(*this);
   ready_ = true;
 }
@@ -116,7 +116,7 @@ bool ToolWindowCore::Pull(ButtonParams& p) {
 
 void ToolWindowCore::UserChanged(int id) {
   ControlState& c = model_.User(id);
-  for (const CtlSpec& s : spec_.controls) {
+  for (const CtlDesc& s : desc_.controls) {
     if (s.id == id && IsList(s.kind) && c.sel >= 0) c.index = c.sel;
   }
   hook_->OnUser(*this, id);
@@ -124,8 +124,8 @@ void ToolWindowCore::UserChanged(int id) {
 }
 
 void ToolWindowCore::PushBindings(const ButtonParams& p) {
-  for (size_t i = 0; i < spec_.bindings.size(); ++i) {
-    const Binding& b = spec_.bindings[i];
+  for (size_t i = 0; i < desc_.bindings.size(); ++i) {
+    const Binding& b = desc_.bindings[i];
     const wg::FieldDesc& f = *fields_[i];
     switch (b.conv) {
       case Conv::Check:
@@ -170,8 +170,8 @@ void ToolWindowCore::PushBindings(const ButtonParams& p) {
 
 bool ToolWindowCore::PullBindings(ButtonParams& p) {
   bool changed = false;
-  for (size_t i = 0; i < spec_.bindings.size(); ++i) {
-    const Binding& b = spec_.bindings[i];
+  for (size_t i = 0; i < desc_.bindings.size(); ++i) {
+    const Binding& b = desc_.bindings[i];
     const wg::FieldDesc& f = *fields_[i];
     const ControlState& c = model_.At(b.ctl);
     switch (b.conv) {
@@ -220,7 +220,7 @@ bool ToolWindowCore::PullBindings(ButtonParams& p) {
 }
 
 void ToolWindowCore::RunRules(int id) {
-  for (const EnableRule& r : spec_.rules) {
+  for (const EnableRule& r : desc_.rules) {
     bool triggered = id == 0;
     for (int t : r.triggers) triggered = triggered || t == id;
     if (!triggered) continue;
@@ -230,8 +230,8 @@ void ToolWindowCore::RunRules(int id) {
 }
 
 void ToolWindowCore::UpdateCaptions() {
-  for (size_t i = 0; i < spec_.captions.size(); ++i) {
-    const PercentCaption& c = spec_.captions[i];
+  for (size_t i = 0; i < desc_.captions.size(); ++i) {
+    const PercentCaption& c = desc_.captions[i];
     const float v = model_.At(c.source).value;
     if (std::memcmp(&v, &lastShown_[i], sizeof v) == 0) continue;
     lastShown_[i] = v;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "btnforge/app/tool_windows/tool_window_spec.h"
+#include "btnforge/app/tool_windows/tool_window_desc.h"
 #include "btnforge/model/button_params.h"
 #include "common/field_desc.h"
 
@@ -36,7 +36,7 @@ class ToolWindowHook {
 
 class ToolWindowCore {
  public:
-  ToolWindowCore(const ToolWindowSpec& spec, std::unique_ptr<ToolWindowHook> hook);
+  ToolWindowCore(const ToolWindowDesc& desc, std::unique_ptr<ToolWindowHook> hook);
 
   // Spin ranges are in the table; language texts (null: none), the hook's set-up; then ready.
   void Init(LanguageTable* languages);
@@ -57,7 +57,7 @@ class ToolWindowCore {
 
   ControlModel& model() { return model_; }
   const ControlModel& model() const { return model_; }
-  const ToolWindowSpec& spec() const { return spec_; }
+  const ToolWindowDesc& desc() const { return desc_; }
   ToolWindowHook& hook() { return *hook_; }
   const std::string& title() const { return title_; }
   bool Checked(int id) const { return model_.At(id).checked; }
@@ -66,7 +66,7 @@ class ToolWindowCore {
   void Select(int id, int index);
 
  private:
-  const ToolWindowSpec& spec_;
+  const ToolWindowDesc& desc_;
   std::unique_ptr<ToolWindowHook> hook_;
   ControlModel model_;
   std::vector<const wg::FieldDesc*> fields_;  // per binding

@@ -61,23 +61,23 @@ struct Windows {
 TEST(ToolWindowTables, BindingsSpinsAndLanguageKeysAgreeWithTheFieldsAndTheShippedFile) {
   const char* groups[] = {"image", "lighting", "text", "deformation", "material", "borders", "shape", "shadow", "texture", ""};
   for (ToolWindowId id : kToolWindowOrder) {
-    const ToolWindowSpec& spec = ToolWindowTable(id);
+    const ToolWindowDesc& desc = ToolWindowTable(id);
     const auto group = ButtonParamGroup(groups[static_cast<int>(id)]);
-    for (const Binding& b : spec.bindings) {
+    for (const Binding& b : desc.bindings) {
       const auto in = std::find_if(group.begin(), group.end(), [&](const wg::FieldDesc& f) { return std::string(f.key) == b.field; });
-      EXPECT_NE(in, group.end()) << spec.name << " binds " << b.field << " outside its group";
+      EXPECT_NE(in, group.end()) << desc.name << " binds " << b.field << " outside its group";
     }
-    for (const CtlSpec& c : spec.controls) {
+    for (const CtlDesc& c : desc.controls) {
       if (c.kind != CtlKind::Spin) continue;
       // The buddy's field bounds the spin range; the Image size is shown 10 above what it stores.
       const int offset = id == Id::Image && (c.buddy == 1001 || c.buddy == 1002) ? 10 : 0;
       const char* key = offset ? "image.width" : nullptr;
-      for (const Binding& b : spec.bindings)
+      for (const Binding& b : desc.bindings)
         if (b.ctl == c.buddy) key = b.field;
-      ASSERT_NE(key, nullptr) << spec.name << " spin " << c.id;
+      ASSERT_NE(key, nullptr) << desc.name << " spin " << c.id;
       const auto f = std::find_if(group.begin(), group.end(), [&](const wg::FieldDesc& d) { return std::string(d.key) == key; });
-      EXPECT_GE(c.lo, f->min + offset) << spec.name << " " << c.id;
-      EXPECT_LE(c.hi, f->max + offset) << spec.name << " " << c.id;
+      EXPECT_GE(c.lo, f->min + offset) << desc.name << " " << c.id;
+      EXPECT_LE(c.hi, f->max + offset) << desc.name << " " << c.id;
     }
   }
   Windows w;

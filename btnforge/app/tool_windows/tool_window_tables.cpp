@@ -12,7 +12,7 @@ using C = Conv;
 bool On(const ToolWindowCore& w, int id) { return w.Checked(id); }
 
 // Image
-constexpr CtlSpec kImageCtls[] = {
+constexpr CtlDesc kImageCtls[] = {
     {1025, K::Check, "Auto Size (Based on Text Size)", 0},
     {1052, K::Static, "Width", 1},        {1001, K::NumEdit, "Width", 1},
     {1009, K::Spin, "Spin1", 1, 13, 1010, 1001},
@@ -40,7 +40,7 @@ constexpr EnableRule kImageRules[] = {{kImageSize, [](const ToolWindowCore& w) {
 constexpr LangText kTitleOnly[] = {{"Title", 0}};
 
 // Lighting
-constexpr CtlSpec kLightingCtls[] = {
+constexpr CtlDesc kLightingCtls[] = {
     {1025, K::Check, "Light Source #1", 0},
     {1094, K::Static, "Color:", 1},        {1014, K::HslColor, "Light Source #1", 1},
     {1095, K::Static, "Rotate", 2},        {1090, K::Marker, "Rotate", 2},
@@ -77,7 +77,7 @@ constexpr PercentCaption kLightingCaptions[] = {
 };
 
 // Text
-constexpr CtlSpec kTextCtls[] = {
+constexpr CtlDesc kTextCtls[] = {
     {9001, K::Static, "Current Button:", 0},
     {1001, K::CaptionEdit, "Current Button", 1},
     {1166, K::Button, "Add >>", 2},        {1004, K::Button, "Remove", 2},
@@ -109,7 +109,7 @@ constexpr EnableRule kTextRules[] = {
 };
 
 // Deformation
-constexpr CtlSpec kDeformCtls[] = {
+constexpr CtlDesc kDeformCtls[] = {
     {1108, K::Static, "Apply Deformation", 0}, {1011, K::Choice, "", 0},
     {1059, K::Check, "Horizontal Extrusion:", 1}, {1026, K::Check, "Shift:", 1},
     {1110, K::Static, "Left", 2},   {1058, K::Marker, "Horizontal Shift", 2}, {1111, K::Static, "Right", 2},
@@ -159,7 +159,7 @@ constexpr LangItem kDeformItems[] = {
 };
 
 // Material
-constexpr CtlSpec kMaterialCtls[] = {
+constexpr CtlDesc kMaterialCtls[] = {
     {9001, K::Static, "Apply Material", 0}, {1067, K::Choice, "", 0},
     {1075, K::Static, "Shininess:", 1}, {1079, K::NumEdit, "Shininess", 1},
     {1009, K::Spin, "Spin1", 1, 0, 50, 1079},
@@ -183,7 +183,7 @@ constexpr LangItem kMaterialItems[] = {
 };
 
 // Borders
-constexpr CtlSpec kBordersCtls[] = {
+constexpr CtlDesc kBordersCtls[] = {
     {1143, K::Static, "Borders:", 0},
     {1025, K::Check, "Left Edge", 1}, {1026, K::Check, "Right Edge", 1},
     {1027, K::Check, "Top Edge", 2},  {1028, K::Check, "Bottom Edge", 2},
@@ -210,7 +210,7 @@ constexpr LangItem kBordersItems[] = {
 };
 
 // Shape
-constexpr CtlSpec kShapeCtls[] = {
+constexpr CtlDesc kShapeCtls[] = {
     {1108, K::Static, "Apply Shape", 0},
     {1026, K::ShapeList, "1|2|3|4|5|6|7|8|9|10|11", 1},
     {1025, K::Check, "Flip Horizontal", 2}, {1027, K::Check, "Flip Vertical", 2},
@@ -225,7 +225,7 @@ constexpr Binding kShapeBindings[] = {
 constexpr LangText kShapeTexts[] = {{"Title", 0}, {"1", 1108}, {"2", 1025}, {"3", 1027}, {"4", 1109}};
 
 // Shadow: the controls show the selected record, exchanged through the button shadow's slot.
-constexpr CtlSpec kShadowCtls[] = {
+constexpr CtlDesc kShadowCtls[] = {
     {1160, K::Choice, "Button Shadow|Text Shadow", 0},
     {1025, K::Check, "Enable Shadow", 1},
     {1167, K::Static, "Color:", 2},    {1103, K::HslColor, "Button Shadow", 2},
@@ -244,7 +244,7 @@ constexpr EnableRule kShadowRules[] = {{kShadowIds, [](const ToolWindowCore& w) 
 constexpr PercentCaption kShadowCaptions[] = {{1152, 1102, "", 100, "%"}};
 
 // Texture
-constexpr CtlSpec kTextureCtls[] = {
+constexpr CtlDesc kTextureCtls[] = {
     {1170, K::Tab, "Small|Large|Noise|Artistic", 0},
     {1026, K::TextureList, "1|2|3|4|5|6|7|8|9|10", 1},
     {9001, K::Static, "Blending:", 2}, {1011, K::Choice, "No Blending|Multiply|Add|Maximum|Substract", 2},
@@ -267,13 +267,13 @@ constexpr EnableRule kTextureRules[] = {{kTextureIds, [](const ToolWindowCore& w
 constexpr PercentCaption kTextureCaptions[] = {{1172, 1173, "", 100, "%"}};
 
 // Quick Colors: the spin range fields carry each slider's mode.
-constexpr CtlSpec kQuickCtls[] = {
+constexpr CtlDesc kQuickCtls[] = {
     {9001, K::Static, "Hue Shift", 0},        {1190, K::Gradient, "Hue Shift", 1, 0},
     {9002, K::Static, "Saturation Shift", 2}, {1191, K::Gradient, "Saturation Shift", 3, 1},
     {9003, K::Static, "Lightness Shift", 4},  {1192, K::Gradient, "Lightness Shift", 5, 2},
 };
 
-const ToolWindowSpec kSpecs[kToolWindowCount] = {
+const ToolWindowDesc kWindows[kToolWindowCount] = {
     {"ImageOptionsDlg", "Image Options", true, false, true, kImageCtls, kImageBindings, kImageRules, {}, kTitleOnly, {}},
     {"LightingOptionsDlg", "Lighting Options", false, false, true, kLightingCtls, kLightingBindings, kLightingRules,
      kLightingCaptions, {}, {}},
@@ -294,6 +294,6 @@ const ToolWindowSpec kSpecs[kToolWindowCount] = {
 
 }  // namespace
 
-const ToolWindowSpec& ToolWindowTable(ToolWindowId id) { return kSpecs[static_cast<int>(id)]; }
+const ToolWindowDesc& ToolWindowTable(ToolWindowId id) { return kWindows[static_cast<int>(id)]; }
 
 }  // namespace btnforge

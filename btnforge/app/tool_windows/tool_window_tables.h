@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-#include "btnforge/app/tool_windows/tool_window_spec.h"
+#include "btnforge/app/tool_windows/tool_window_desc.h"
 
 namespace btnforge {
 
@@ -16,7 +16,7 @@ inline constexpr std::array<ToolWindowId, kToolWindowCount> kToolWindowOrder = {
     ToolWindowId::Material, ToolWindowId::Borders, ToolWindowId::Shape, ToolWindowId::Shadow,
     ToolWindowId::Texture, ToolWindowId::QuickColors};
 
-const ToolWindowSpec& ToolWindowTable(ToolWindowId id);
+const ToolWindowDesc& ToolWindowTable(ToolWindowId id);
 
 // Ids of labels that no code touches (the templates give them none).
 inline constexpr int kFirstPlainLabelId = 9001;

@@ -75,9 +75,9 @@ std::span<const uint8_t> GroupMap(int group) {
 
 ToolWindow::ToolWindow(wxWindow* parent, ToolWindowCore& core, const ShapeStrips* strips)
     : wxDialog(parent, wxID_ANY, U(core.title()), wxDefaultPosition, wxDefaultSize,
-               core.spec().hasCloseBox ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX : wxCAPTION),
+               core.desc().hasCloseBox ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX : wxCAPTION),
       core_(core) {
-  wg::SetAccessible(this, core.spec().name, U(core.spec().title), wg::AccRole::Dialog);
+  wg::SetAccessible(this, core.desc().name, U(core.desc().title), wg::AccRole::Dialog);
   Build(strips);
   Bind(wxEVT_CHAR_HOOK, &ToolWindow::OnCharHook, this);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {
@@ -96,7 +96,7 @@ void ToolWindow::Build(const ShapeStrips* strips) {
   auto* rows = new wxBoxSizer(wxVERTICAL);
   wxBoxSizer* row = nullptr;
   int rowNumber = -1;
-  for (const CtlSpec& c : core_.spec().controls) {
+  for (const CtlDesc& c : core_.desc().controls) {
     if (c.row != rowNumber) {
       row = new wxBoxSizer(wxHORIZONTAL);
       rows->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
@@ -104,8 +104,8 @@ void ToolWindow::Build(const ShapeStrips* strips) {
     }
     wxWindow* w = Make(c, strips);
     widgets_[c.id] = w;
-    specs_[c.id] = &c;
-    const std::string accId = std::string(core_.spec().name) + "/" + std::to_string(c.id);
+    descs_[c.id] = &c;
+    const std::string accId = std::string(core_.desc().name) + "/" + std::to_string(c.id);
     wg::SetAccessible(w, accId, U(c.kind == CtlKind::Close ? "Close" : c.text), RoleOf(c.kind));
     const bool grows = c.kind == CtlKind::Marker || c.kind == CtlKind::Gradient || c.kind == CtlKind::List ||
                        c.kind == CtlKind::ShapeList || c.kind == CtlKind::TextureList || c.kind == CtlKind::CaptionEdit ||
@@ -116,8 +116,8 @@ void ToolWindow::Build(const ShapeStrips* strips) {
   SetSizerAndFit(rows);
 }
 
-wxWindow* ToolWindow::Make(const CtlSpec& c, const ShapeStrips* strips) {
-  const std::string accId = std::string(core_.spec().name) + "/" + std::to_string(c.id);
+wxWindow* ToolWindow::Make(const CtlDesc& c, const ShapeStrips* strips) {
+  const std::string accId = std::string(core_.desc().name) + "/" + std::to_string(c.id);
   const ControlState& s = core_.model().At(c.id);
   const int id = c.kind == CtlKind::Close ? wxID_CANCEL : c.id;
   switch (c.kind) {
@@ -135,7 +135,7 @@ wxWindow* ToolWindow::Make(const CtlSpec& c, const ShapeStrips* strips) {
       auto* w = new wxRadioButton(this, id, U(s.text), wxDefaultPosition, wxDefaultSize, c.first ? wxRB_GROUP : 0);
       w->Bind(wxEVT_RADIOBUTTON, [this, cid = c.id](wxCommandEvent&) {
         // The pair is one group: the other button clears.
-        const bool first = specs_[cid]->first;
+        const bool first = descs_[cid]->first;
         core_.model().User(cid).checked = true;
         core_.model().User(first ? cid + 1 : cid - 1).checked = false;
         UserChanged(cid);
@@ -246,7 +246,7 @@ wxWindow* ToolWindow::Control(int id) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
-void ToolWindow::Step(const CtlSpec& spin, int delta) {
+void ToolWindow::Step(const CtlDesc& spin, int delta) {
   // Like a spin button beside an edit: the typed number is brought into range, then stepped.
   const std::string text = core_.model().At(spin.buddy).text;
   long v = 0;
@@ -267,7 +267,7 @@ void ToolWindow::UserChanged(int id) {
 void ToolWindow::Gather() {
   ControlModel& m = core_.model();
   for (const auto& [id, w] : widgets_) {
-    switch (specs_[id]->kind) {
+    switch (descs_[id]->kind) {
       case CtlKind::Marker: {
         const float v = static_cast<MarkerSlider*>(w)->value();
         if (v != given_[id].first) m.User(id).value = given_[id].first = v;
@@ -305,7 +305,7 @@ void ToolWindow::ShowControl(int id) {
   if (!w) return;
   const ControlState& s = core_.model().At(id);
   if (w->IsThisEnabled() != s.enabled) w->Enable(s.enabled);
-  switch (specs_[id]->kind) {
+  switch (descs_[id]->kind) {
     case CtlKind::Static:
     case CtlKind::Button:
     case CtlKind::Close:
@@ -349,7 +349,7 @@ void ToolWindow::ShowControl(int id) {
       if (s.sel >= 0) nb->ChangeSelection(static_cast<size_t>(s.sel));
       // The tile list shows the tab's group.
       for (const auto& [other, ow] : widgets_)
-        if (specs_[other]->kind == CtlKind::TextureList) {
+        if (descs_[other]->kind == CtlKind::TextureList) {
           static_cast<TextureListBox*>(ow)->SetTextureMap(GroupMap(s.sel));
           ow->Refresh();
         }
@@ -405,8 +405,8 @@ void ToolWindow::OnCharHook(wxKeyEvent& e) {
   if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
     // Enter hides the window, except in the caption edit, where it breaks the line.
     auto* focus = wxWindow::FindFocus();
-    const auto it = focus ? specs_.find(focus->GetId()) : specs_.end();
-    if (!(it != specs_.end() && it->second->kind == CtlKind::CaptionEdit && widgets_[it->first] == focus)) {
+    const auto it = focus ? descs_.find(focus->GetId()) : descs_.end();
+    if (!(it != descs_.end() && it->second->kind == CtlKind::CaptionEdit && widgets_[it->first] == focus)) {
       Hide();
       return;
     }

@@ -37,15 +37,15 @@ class ToolWindow : public wxDialog {
 
  private:
   void Build(const ShapeStrips* strips);
-  wxWindow* Make(const CtlSpec& c, const ShapeStrips* strips);
+  wxWindow* Make(const CtlDesc& c, const ShapeStrips* strips);
   void ShowControl(int id);  // model to widget
   void UserChanged(int id);
-  void Step(const CtlSpec& spin, int delta);
+  void Step(const CtlDesc& spin, int delta);
   void OnCharHook(wxKeyEvent& e);
 
   ToolWindowCore& core_;
   std::map<int, wxWindow*> widgets_;
-  std::map<int, const CtlSpec*> specs_;
+  std::map<int, const CtlDesc*> descs_;
   // The values last given to the self-painted sliders and pads: only a value the user made
   // differ goes back into the model, so showing a stored value never changes it.
   std::map<int, std::pair<float, float>> given_;

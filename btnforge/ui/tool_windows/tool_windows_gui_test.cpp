@@ -100,9 +100,9 @@ TEST_F(ToolWindowsTest, TogglesAndKeysShowAndHideEachWindowWithItsCheckMark) {
 TEST_F(ToolWindowsTest, EveryControlCarriesItsIdNameAndRole) {
   for (ToolWindowId id : kToolWindowOrder) {
     ToolWindow& w = W(id);
-    for (const CtlSpec& c : w.core().spec().controls) {
+    for (const CtlDesc& c : w.core().desc().controls) {
       const wg::AccessibleInfo info = wg::GetAccessibleInfo(w.Control(c.id));
-      EXPECT_EQ(info.id, std::string(w.core().spec().name) + "/" + std::to_string(c.id));
+      EXPECT_EQ(info.id, std::string(w.core().desc().name) + "/" + std::to_string(c.id));
       EXPECT_TRUE(info.set);
     }
   }

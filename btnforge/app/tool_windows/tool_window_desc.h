@@ -32,7 +32,7 @@ enum class CtlKind {
   Gradient,     // Quick Colors gradient slider
 };
 
-struct CtlSpec {
+struct CtlDesc {
   int id;
   CtlKind kind;
   const char* text;  // template text (also the accessible name); items "a|b|c" for lists
@@ -94,13 +94,13 @@ struct LangItem {
 
 class ToolWindowHook;
 
-struct ToolWindowSpec {
+struct ToolWindowDesc {
   const char* name;     // class name: accessible ids "<name>/<id>", language section
   const char* title;    // template caption
   bool langSection;     // takes texts from its language section
   bool closeFromCommon;  // Close text from "Common" "6"
   bool hasCloseBox;
-  std::span<const CtlSpec> controls;
+  std::span<const CtlDesc> controls;
   std::span<const Binding> bindings;
   std::span<const EnableRule> rules;
   std::span<const PercentCaption> captions;
