@@ -9,16 +9,14 @@ the layer commands, and that every control of every page carries an id, a name a
 Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/barsmith
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, check, failures, find_app, states, wait_for  # noqa: E402
+from atspi_support import by_id, check, end_session, exit_with_report, find_app, states, wait_for  # noqa: E402
 
 ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
 ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
@@ -115,20 +113,9 @@ def main():
             logged = f.read()
         check(logged == "", "a new user's start logs nothing (got %r)" % logged)
     finally:
-        if app_process is not None:
-            app_process.terminate()
-            try:
-                app_process.wait(10)
-            except subprocess.TimeoutExpired:
-                app_process.kill()
-        launcher.terminate()
-        launcher.wait(10)
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(app_process, launcher, work)
 
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        sys.exit(1)
-    print("all checks passed")
+    exit_with_report()

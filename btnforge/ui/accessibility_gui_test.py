@@ -8,16 +8,14 @@ buttons by their accessible ids.
 Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/btnforge
 """
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, check, failures, find_app, states, wait_for  # noqa: E402
+from atspi_support import by_id, check, end_session, exit_with_report, find_app, states, wait_for  # noqa: E402
 
 TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
            32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]
@@ -142,20 +140,9 @@ def main():
                 check(states(ids["MainMenu/32830"]).contains(pyatspi.STATE_ENABLED), "Light Source #1 Color... stays enabled")
                 check(states(ids["MainMenu/32833"]).contains(pyatspi.STATE_ENABLED), "Text Color... stays enabled")
     finally:
-        if app_process is not None:
-            app_process.terminate()
-            try:
-                app_process.wait(10)
-            except subprocess.TimeoutExpired:
-                app_process.kill()
-        launcher.terminate()
-        launcher.wait(10)
-        shutil.rmtree(work, ignore_errors=True)
+        end_session(app_process, launcher, work)
 
 
 if __name__ == "__main__":
     main()
-    if failures:
-        print("%d failure(s)" % len(failures))
-        sys.exit(1)
-    print("all checks passed")
+    exit_with_report()

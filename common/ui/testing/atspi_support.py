@@ -60,3 +60,26 @@ def by_id(app):
 def states(obj):
     obj.clear_cache()  # the states as they are now, not as last read
     return obj.getState()
+
+
+def end_session(app_process, launcher, work):
+    """Stops the program and the accessibility bus launcher and removes the scratch folder."""
+    import shutil
+    import subprocess
+    if app_process is not None:
+        app_process.terminate()
+        try:
+            app_process.wait(10)
+        except subprocess.TimeoutExpired:
+            app_process.kill()
+    launcher.terminate()
+    launcher.wait(10)
+    shutil.rmtree(work, ignore_errors=True)
+
+
+def exit_with_report():
+    import sys
+    if failures:
+        print("%d failure(s)" % len(failures))
+        sys.exit(1)
+    print("all checks passed")
