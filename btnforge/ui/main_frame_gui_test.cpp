@@ -102,27 +102,12 @@ std::string WriteDocument(const std::string& name, const ButtonParams& p) {
   return path;
 }
 
-// The client area of a window as an image, read back from the screen.
-wxImage Grab(wxWindow* w) {
-  const wxSize size = w->GetClientSize();
-  wxBitmap bitmap(size.x, size.y, 24);
-  wxMemoryDC mem(bitmap);
-  wxClientDC dc(w);
-  mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
-  mem.SelectObject(wxNullBitmap);
-  return bitmap.ConvertToImage();
-}
-
 // Renders carry a little jitter: two renders of one design differ by a few levels.
 bool Near(uint32_t a, uint32_t b) {
   for (int shift : {0, 8, 16}) {
     if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 6) return false;
   }
   return true;
-}
-
-uint32_t PixelAt(const wxImage& image, int x, int y) {
-  return (uint32_t(image.GetRed(x, y)) << 16) | (uint32_t(image.GetGreen(x, y)) << 8) | image.GetBlue(x, y);
 }
 
 // A tool window that changes the first light's colour when told to.
@@ -167,8 +152,8 @@ class FrameTest : public ::testing::Test {
     frame_->GetEventHandler()->ProcessEvent(press);
   }
   uint32_t ViewCentre() {
-    const wxImage shot = Grab(frame_->view());
-    return PixelAt(shot, shot.GetWidth() / 2, shot.GetHeight() / 2);
+    const wxImage shot = wg::testing::GrabClient(frame_->view());
+    return wg::testing::PixelAt(shot, shot.GetWidth() / 2, shot.GetHeight() / 2);
   }
 
   MemoryProfile profile_;
@@ -183,15 +168,15 @@ TEST_F(FrameTest, OpenedDocumentIsShownCentredWithItsTitle) {
   EXPECT_EQ(frame_->GetTitle(), "shown.vnb - Vantor Button");
   EXPECT_FALSE(frame_->document().modified());
   Ticks();
-  const wxImage shot = Grab(frame_->view());
+  const wxImage shot = wg::testing::GrabClient(frame_->view());
   const int cx = shot.GetWidth() / 2, cy = shot.GetHeight() / 2;
   // Around the picture: the document's background (COLORREF 0x00F0E0D0 is RGB D0 E0 F0).
-  EXPECT_EQ(PixelAt(shot, 2, 2), 0xD0E0F0u);
-  EXPECT_EQ(PixelAt(shot, shot.GetWidth() - 3, shot.GetHeight() - 3), 0xD0E0F0u);
+  EXPECT_EQ(wg::testing::PixelAt(shot, 2, 2), 0xD0E0F0u);
+  EXPECT_EQ(wg::testing::PixelAt(shot, shot.GetWidth() - 3, shot.GetHeight() - 3), 0xD0E0F0u);
   // Inside: the button, not the background, both left and right of the centre.
-  EXPECT_NE(PixelAt(shot, cx - 60, cy), 0xD0E0F0u);
-  EXPECT_NE(PixelAt(shot, cx + 60, cy), 0xD0E0F0u);
-  EXPECT_EQ(PixelAt(shot, cx - 110, cy), 0xD0E0F0u);
+  EXPECT_NE(wg::testing::PixelAt(shot, cx - 60, cy), 0xD0E0F0u);
+  EXPECT_NE(wg::testing::PixelAt(shot, cx + 60, cy), 0xD0E0F0u);
+  EXPECT_EQ(wg::testing::PixelAt(shot, cx - 110, cy), 0xD0E0F0u);
   shot.SaveFile((TempDir() / "view.png").string(), wxBITMAP_TYPE_PNG);
   if (const char* keep = std::getenv("WG_KEEP_SHOTS")) shot.SaveFile(std::string(keep) + "/view.png", wxBITMAP_TYPE_PNG);
   // A window smaller than the picture shows its middle part.
@@ -199,11 +184,11 @@ TEST_F(FrameTest, OpenedDocumentIsShownCentredWithItsTitle) {
   wide.width = 1000;
   ASSERT_TRUE(frame_->OpenDocument(WriteDocument("wide.vnb", wide)));
   Ticks();
-  const wxImage small = Grab(frame_->view());
+  const wxImage small = wg::testing::GrabClient(frame_->view());
   ASSERT_LT(small.GetWidth(), 1000);
-  EXPECT_NE(PixelAt(small, 1, small.GetHeight() / 2), 0xD0E0F0u);
-  EXPECT_NE(PixelAt(small, small.GetWidth() - 2, small.GetHeight() / 2), 0xD0E0F0u);
-  EXPECT_EQ(PixelAt(small, small.GetWidth() / 2, 3), 0xD0E0F0u);
+  EXPECT_NE(wg::testing::PixelAt(small, 1, small.GetHeight() / 2), 0xD0E0F0u);
+  EXPECT_NE(wg::testing::PixelAt(small, small.GetWidth() - 2, small.GetHeight() / 2), 0xD0E0F0u);
+  EXPECT_EQ(wg::testing::PixelAt(small, small.GetWidth() / 2, 3), 0xD0E0F0u);
 }
 
 TEST_F(FrameTest, ChangeIsRenderedThenUndoneAndRedone) {
@@ -309,14 +294,14 @@ TEST_F(FrameTest, NewDocumentComesFromTheDefaultTemplate) {
 TEST_F(FrameTest, IncreasedSizeShowsTheFourTimesPicture) {
   ASSERT_TRUE(frame_->OpenDocument(WriteDocument("zoom.vnb", TestDesign())));
   Ticks();
-  const wxImage actual = Grab(frame_->view());
+  const wxImage actual = wg::testing::GrabClient(frame_->view());
   frame_->SetZoom(1);
   Ticks();
-  const wxImage big = Grab(frame_->view());
+  const wxImage big = wg::testing::GrabClient(frame_->view());
   // At actual size 200 pixels right of the centre is background; at four times it is button.
   const int x = actual.GetWidth() / 2 + 200, y = actual.GetHeight() / 2;
-  EXPECT_EQ(PixelAt(actual, x, y), 0xD0E0F0u);
-  EXPECT_NE(PixelAt(big, x, y), 0xD0E0F0u);
+  EXPECT_EQ(wg::testing::PixelAt(actual, x, y), 0xD0E0F0u);
+  EXPECT_NE(wg::testing::PixelAt(big, x, y), 0xD0E0F0u);
   frame_->SetZoom(0);
 }
 
@@ -467,7 +452,7 @@ TEST_F(FrameTest, CopyImageLeavesTheComposedPictureForOutsideReaders) {
   wxImage decoded;
   ASSERT_TRUE(decoded.LoadFile(file, wxBITMAP_TYPE_PNG));
   ASSERT_EQ(decoded.GetSize(), wxSize(170, 58));
-  EXPECT_TRUE(Near(PixelAt(decoded, 85, 29), ViewCentre())) << std::hex << PixelAt(decoded, 85, 29);
+  EXPECT_TRUE(Near(wg::testing::PixelAt(decoded, 85, 29), ViewCentre())) << std::hex << wg::testing::PixelAt(decoded, 85, 29);
   // The time of the whole command on a 400 x 100 button, clipboard included.
   ButtonParams big = TestDesign();
   big.width = 400;
@@ -752,8 +737,8 @@ TEST(Program, StartsOnADocumentAndShowsTheButton) {
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!screen.LoadFile(shot, wxBITMAP_TYPE_PNG)) continue;
     for (int y = 100; y < 460 && shownMs < 0; y += 2) {
-      const uint32_t centre = PixelAt(screen, 350, y);
-      if (centre != 0 && centre != 0xD0E0F0u && PixelAt(screen, 20, y) == 0xD0E0F0u) shownMs = ms;
+      const uint32_t centre = wg::testing::PixelAt(screen, 350, y);
+      if (centre != 0 && centre != 0xD0E0F0u && wg::testing::PixelAt(screen, 20, y) == 0xD0E0F0u) shownMs = ms;
     }
   }
   if (const char* keep = std::getenv("WG_KEEP_SHOTS")) screen.SaveFile(std::string(keep) + "/program.png", wxBITMAP_TYPE_PNG);

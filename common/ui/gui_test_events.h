@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <chrono>
 #include <thread>
 
@@ -41,6 +42,11 @@ inline wxImage GrabClient(wxWindow* w, const wxRect& r) {
   return bitmap.ConvertToImage();
 }
 inline wxImage GrabClient(wxWindow* w) { return GrabClient(w, w->GetClientRect()); }
+
+// A pixel of an image as 0xRRGGBB.
+inline uint32_t PixelAt(const wxImage& image, int x, int y) {
+  return uint32_t(image.GetRed(x, y)) << 16 | uint32_t(image.GetGreen(x, y)) << 8 | image.GetBlue(x, y);
+}
 
 inline bool SameImage(const wxImage& a, const wxImage& b) {
   return a.GetSize() == b.GetSize() &&

@@ -28,6 +28,7 @@
 #include "barsmith/movie/project_sanitise.h"
 #include "barsmith/ui/previews/flash_out.h"
 #include "barsmith/ui/previews/player_scheme.h"
+#include "common/ui/gui_test_events.h"
 
 namespace barsmith {
 namespace {
@@ -62,20 +63,6 @@ bool RunUntil(const std::function<bool()>& done, double seconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
-}
-
-wxImage Grab(wxWindow* w) {
-  const wxSize size = w->GetClientSize();
-  wxBitmap bmp(size.x, size.y, 24);
-  wxMemoryDC mem(bmp);
-  wxClientDC dc(w);
-  mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
-  mem.SelectObject(wxNullBitmap);
-  return bmp.ConvertToImage();
-}
-
-uint32_t PixelAt(const wxImage& img, int x, int y) {
-  return uint32_t(img.GetRed(x, y)) << 16 | uint32_t(img.GetGreen(x, y)) << 8 | img.GetBlue(x, y);
 }
 
 bool Near(uint32_t a, uint32_t b) {
@@ -145,9 +132,9 @@ TEST_F(WebPlayerTest, PlaysBuiltMoviesOnTheirBackgroundsWithTheFilterRenderer) {
         << "not drawn; ready " << player.Ready();
     ASSERT_EQ(player.LastFailure(), "");
     RunUntil([] { return false; }, 0.3);
-    const wxImage img = Grab(player.View());
-    EXPECT_TRUE(Near(PixelAt(img, 2, 2), c.background)) << Hex(PixelAt(img, 2, 2)) << " kind " << c.kind;
-    EXPECT_FALSE(Near(PixelAt(img, 150, 60), c.background)) << "nothing drawn at the cell, kind " << c.kind;
+    const wxImage img = wg::testing::GrabClient(player.View());
+    EXPECT_TRUE(Near(wg::testing::PixelAt(img, 2, 2), c.background)) << Hex(wg::testing::PixelAt(img, 2, 2)) << " kind " << c.kind;
+    EXPECT_FALSE(Near(wg::testing::PixelAt(img, 150, 60), c.background)) << "nothing drawn at the cell, kind " << c.kind;
   }
   EXPECT_EQ(player.Renderer(), "wgpu-webgl");
   EXPECT_TRUE(player.ConsoleErrors().empty()) << player.ConsoleErrors().front();
@@ -227,20 +214,20 @@ TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRota
     ASSERT_EQ(panel.upper()->LastFailure() + panel.lower()->LastFailure(), "");
     RunUntil([] { return false; }, 0.3);
     const uint32_t cellColour = ColorIndexRGB(p.button, 2);
-    const wxImage upper = Grab(panel.upper()->View());
+    const wxImage upper = wg::testing::GrabClient(panel.upper()->View());
     const BarGeometry g = ComputeBarGeometry(SanitisedProject(p), 2, Twips::FromPixels(upper.GetWidth()),
                                              Twips::FromPixels(upper.GetHeight()));
     ASSERT_LT(g.width.ToPixels(), upper.GetWidth());
-    EXPECT_TRUE(Near(PixelAt(upper, 2, 2), ProjectBackground(p))) << Hex(PixelAt(upper, 2, 2)) << " update " << update;
+    EXPECT_TRUE(Near(wg::testing::PixelAt(upper, 2, 2), ProjectBackground(p))) << Hex(wg::testing::PixelAt(upper, 2, 2)) << " update " << update;
     for (int i = 0; i < 2; ++i) {
       // Left of the centre, clear of the caption.
       const int x = (g.firstX + g.stepX * i).ToPixels() - p.button.iw / 3, y = g.firstY.ToPixels();
-      EXPECT_TRUE(Near(PixelAt(upper, x, y), cellColour)) << Hex(PixelAt(upper, x, y)) << " cell " << i << " want " << Hex(cellColour);
+      EXPECT_TRUE(Near(wg::testing::PixelAt(upper, x, y), cellColour)) << Hex(wg::testing::PixelAt(upper, x, y)) << " cell " << i << " want " << Hex(cellColour);
     }
-    const wxImage lower = Grab(panel.lower()->View());
-    EXPECT_TRUE(Near(PixelAt(lower, 2, 2), ButtonFaceRgb())) << Hex(PixelAt(lower, 2, 2));
+    const wxImage lower = wg::testing::GrabClient(panel.lower()->View());
+    EXPECT_TRUE(Near(wg::testing::PixelAt(lower, 2, 2), ButtonFaceRgb())) << Hex(wg::testing::PixelAt(lower, 2, 2));
     const int cx = lower.GetWidth() / 2 - p.button.iw / 3, cy = lower.GetHeight() / 2;
-    EXPECT_TRUE(Near(PixelAt(lower, cx, cy), cellColour)) << Hex(PixelAt(lower, cx, cy)) << " want " << Hex(cellColour);
+    EXPECT_TRUE(Near(wg::testing::PixelAt(lower, cx, cy), cellColour)) << Hex(wg::testing::PixelAt(lower, cx, cy)) << " want " << Hex(cellColour);
     const int n = (update - 1) % 3 + 1;
     written["ft" + std::to_string(n) + "a.swf"] =
         std::to_string(upper.GetWidth()) + " " + std::to_string(upper.GetHeight()) + " " +
