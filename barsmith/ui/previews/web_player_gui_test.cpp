@@ -9,7 +9,6 @@
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
 
@@ -29,23 +28,18 @@
 #include "barsmith/ui/previews/flash_out.h"
 #include "barsmith/ui/previews/player_scheme.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
+// The window library for the whole binary; the player's scheme goes before the library does.
+class WxEnvironment : public wg::testing::WxTestEnvironment {
  public:
-  void SetUp() override {
-    wxApp::SetInstance(new wxApp);
-    static int argc = 1;
-    static char name[] = "bs_ui_gui_test";
-    static char* argv[] = {name, nullptr};
-    ASSERT_TRUE(wxEntryStart(argc, argv));
-    wxTheApp->CallOnInit();
-  }
+  WxEnvironment() : WxTestEnvironment("bs_ui_gui_test", true) {}
   void TearDown() override {
     ReleasePlayerScheme();
-    wxEntryCleanup();
+    WxTestEnvironment::TearDown();
   }
 };
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
