@@ -35,8 +35,8 @@ sbp_files=(
 
 # One line for a file or a command's standard output; a failing command is recorded by its
 # exit code so that a change in failures shows too.
-emit() {  # name file (the temporary and build folders' names are taken out first)
-  printf '%s  %s\n' "$(sed -e "s#$tmp#TMP#g" -e "s#$bin#BIN#g" -e "s#\(\.\./\)*##g" "$2" | sha256sum | cut -c1-64)" "$1"
+emit() {  # name file (the temporary, build and source folders' names are taken out first)
+  printf '%s  %s\n' "$(sed -e "s#$tmp#TMP#g" -e "s#$bin#BIN#g" -e "s#$src/##g" -e "s#\(\.\./\)*##g" "$2" | sha256sum | cut -c1-64)" "$1"
 }
 run() {  # name command...
   local name="$1"; shift
