@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test:
 #   1. the normal build (build/) with every test, GUI tests under Xvfb, player tests in Chromium;
 #   2. the AddressSanitizer + UBSan build (build/asan/) with every test but the player ones;
-#   3. the libFuzzer harnesses (build/fuzz/, clang), each for a bounded time.
+#   3. the libFuzzer harnesses (build/fuzz/, clang), each for a bounded time (WG_FUZZ_SECONDS,
+#      10 s unless set).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -25,8 +26,9 @@ cmake --build build/asan -j "$jobs"
   "${xrun[@]}" ctest --output-on-failure -j "$jobs" -LE player --timeout 900) || status=1
 
 echo "== fuzz build"
-CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWG_FUZZ=ON
-cmake --build build/fuzz -j "$jobs"
+CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWG_FUZZ=ON \
+  -DWG_FUZZ_SECONDS="${WG_FUZZ_SECONDS:-10}"
+cmake --build build/fuzz -j "$jobs" --target wg_fuzzers
 (cd build/fuzz && ctest --output-on-failure -j "$jobs" -L fuzz) || status=1
 
 exit $status
