@@ -241,8 +241,9 @@ function(wg_precompile_headers)
           target_precompile_headers(${t} REUSE_FROM ${host})
         endif()
         # With the standard headers precompiled, GCC 12 takes std::string's inlined copies
-        # for reads out of bounds (its known false alarm); the sanitizer build checks bounds.
-        target_compile_options(${t} PRIVATE -Wno-array-bounds)
+        # for accesses out of bounds (its known false alarms); the sanitizer build checks
+        # bounds at run time.
+        target_compile_options(${t} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
       endif()
     endforeach()
   endforeach()

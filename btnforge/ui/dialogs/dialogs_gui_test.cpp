@@ -182,8 +182,8 @@ TEST(SaveTemplateDlgGui, ProposesTheNameAndUserTemplates) {
 
 class TemplateBarGui : public ::testing::Test {
  protected:
-  TemplateBar* MakeBar(const TemplateRoots& roots) {
-    frame_ = new wxFrame(nullptr, wxID_ANY, "bar", wxDefaultPosition, wxSize(520, 700));
+  TemplateBar* MakeBar(const TemplateRoots& roots, int height = 700) {
+    frame_ = new wxFrame(nullptr, wxID_ANY, "bar", wxDefaultPosition, wxSize(520, height));
     auto* bar = new TemplateBar(frame_, roots, Languages(), [this](const std::string& p) { applied_.push_back(p); },
                                 [this](const std::string& m) { reports_.push_back(m); });
     frame_->Show();
@@ -226,6 +226,48 @@ TEST_F(TemplateBarGui, EveryShippedCategoryIsATabWithTwentyOneThumbnailsAndAClic
   ASSERT_EQ(applied_.size(), 1u);
   EXPECT_EQ(fs::path(applied_[0]).filename(), "tmp18.vnb");
   EXPECT_EQ(fs::path(applied_[0]).parent_path().filename(), "Vava 1");
+}
+
+TEST_F(TemplateBarGui, AShortBarScrollsTheListARowAtATimeAndPointsAtTheRowsShown) {
+  wg::testing::TempDir data("bar_short");
+  TemplateBar* bar = MakeBar(MakeTemplateRoots(wg::testing::BinDir(), data.str()), 400);
+  bar->SelectCategory("Vava 1");
+  TemplateListBox* list = bar->List();
+  const wxSize client = list->GetClientSize();
+  ASSERT_LT(client.y, 7 * 75);
+  ASSERT_GE(client.y, 2 * 75);
+  // The wheel turned over a thumbnail scrolls the list down.
+  wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+  wheel.m_wheelRotation = -120;
+  wheel.m_wheelDelta = 120;
+  wheel.m_linesPerAction = 1;
+  wheel.SetEventObject(list->Cell(0));
+  list->Cell(0)->ProcessWindowEvent(wheel);
+  Pump(20);
+  int first = 0;
+  list->GetViewStart(nullptr, &first);
+  EXPECT_EQ(first, 1);
+  // Scrolled to the end, the last row lies inside the list and pointing at it hovers template 7.
+  list->Scroll(0, 7);
+  Pump(20);
+  list->GetViewStart(nullptr, &first);
+  EXPECT_GT(first, 1);
+  const wxRect last = list->Cell(6)->GetRect();
+  EXPECT_GE(last.y, 0);
+  EXPECT_LE(last.GetBottom(), client.y - 1);
+  list->PointerAt(5, last.y + 10);
+  EXPECT_EQ(list->Hover(), 6);
+  list->PointerAt(client.x - 1, last.y + 10);
+  EXPECT_EQ(list->Hover(), 20);
+  list->ClickHovered();
+  ASSERT_EQ(applied_.size(), 1u);
+  EXPECT_EQ(fs::path(applied_[0]).filename(), "tmp21.vnb");
+  // Back at the top, the first row is where it started.
+  list->Scroll(0, 0);
+  Pump(20);
+  EXPECT_EQ(list->Cell(0)->GetPosition().y, 0);
+  list->PointerAt(5, 10);
+  EXPECT_EQ(list->Hover(), 0);
 }
 
 TEST_F(TemplateBarGui, NoCategoryAnywhereReportsTheDamagedInstallation) {

@@ -27,7 +27,7 @@ TemplateBar::TemplateBar(wxWindow* parent, TemplateRoots roots, LanguageTable& l
   list_->SetToolTip("Choose a Template to Apply");
   auto* box = new wxBoxSizer(wxVERTICAL);
   box->Add(tabs_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
-  box->Add(list_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
+  box->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 4);
   SetSizer(box);
   SetMinSize(wxSize(kDefaultWidth, -1));
   tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &TemplateBar::OnTabChanged, this);

@@ -4,6 +4,7 @@
 #include <wx/image.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "btnforge/app/template_library.h"
@@ -32,6 +33,7 @@ class TemplateCell : public wxWindow {
       list_->PointerAt(p.x, p.y);
       list_->ClickHovered();
     });
+    Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { list_->Wheel(e); });
   }
 
  private:
@@ -60,10 +62,15 @@ wxBitmap ToBitmap(const bf::RasterImage* image) {
 }  // namespace
 
 TemplateListBox::TemplateListBox(wxWindow* parent, const TemplateLibrary& library, Apply apply)
-    : wxPanel(parent, kControlId), library_(library), apply_(std::move(apply)), timer_(this) {
+    : wxScrolled<wxPanel>(parent, kControlId, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL),
+      library_(library),
+      apply_(std::move(apply)),
+      timer_(this) {
   SetBackgroundColour(*wxWHITE);
   for (int i = 0; i < kTemplateCount; ++i) cells_[static_cast<size_t>(i)] = new TemplateCell(this, i);
-  SetMinSize(wxSize(-1, kTemplateListRows * kTemplateRowHeight));
+  SetMinSize(wxSize(-1, kTemplateRowHeight));
+  SetScrollRate(0, kTemplateRowHeight);
+  SetVirtualSize(1, kTemplateListRows * kTemplateRowHeight);
   Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
     Layout2();
     e.Skip();
@@ -77,7 +84,8 @@ void TemplateListBox::Layout2() {
   for (int i = 0; i < kTemplateCount; ++i) {
     const int row = i % kTemplateListRows, column = i / kTemplateListRows;
     const int left = column * w / kTemplateListColumns, right = (column + 1) * w / kTemplateListColumns;
-    cells_[static_cast<size_t>(i)]->SetSize(left, row * kTemplateRowHeight, right - left, kTemplateRowHeight);
+    const wxPoint at = CalcScrolledPosition(wxPoint(left, row * kTemplateRowHeight));
+    cells_[static_cast<size_t>(i)]->SetSize(at.x, at.y, right - left, kTemplateRowHeight);
   }
 }
 
@@ -138,8 +146,20 @@ void TemplateListBox::SetHover(int hover) {
 void TemplateListBox::PointerAt(int x, int y) {
   if (!timer_.IsRunning()) timer_.Start(100);
   if (y < 0) return;
-  const int hover = HoverIndex(y / kTemplateRowHeight, x, GetClientSize().x);
+  const wxPoint p = CalcUnscrolledPosition(wxPoint(x, y));
+  const int hover = HoverIndex(p.y / kTemplateRowHeight, p.x, GetClientSize().x);
   if (hover >= 0) SetHover(hover);  // a pointer over no row leaves the hover as it was
+}
+
+void TemplateListBox::Wheel(const wxMouseEvent& e) {
+  if (e.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || e.GetWheelDelta() <= 0) return;
+  wheelRotation_ += e.GetWheelRotation();
+  const int notches = wheelRotation_ / e.GetWheelDelta();
+  wheelRotation_ -= notches * e.GetWheelDelta();
+  if (notches == 0) return;
+  int first = 0;
+  GetViewStart(nullptr, &first);
+  Scroll(-1, std::max(0, first - notches * std::max(1, e.GetLinesPerAction())));
 }
 
 void TemplateListBox::ClickHovered() {

@@ -1,11 +1,13 @@
 // The template list: seven rows of 75 pixels in three columns of thumbnails drawn at their
-// natural size, centred and clipped to their cells. Pointing frames a thumbnail; a click
+// natural size, centred and clipped to their cells. It fills the height it is given and scrolls
+// a row at a time when that is less than seven rows. Pointing frames a thumbnail; a click
 // applies it. Each cell is a small window of its own so the accessibility tree lists every
 // template by number and category.
 #pragma once
 
 #include <wx/bitmap.h>
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 #include <wx/timer.h>
 
 #include <array>
@@ -18,7 +20,7 @@ namespace btnforge {
 
 class TemplateLibrary;
 
-class TemplateListBox : public wxPanel {
+class TemplateListBox : public wxScrolled<wxPanel> {
  public:
   static constexpr int kControlId = 1026;
   using Apply = std::function<void(int index)>;
@@ -28,10 +30,12 @@ class TemplateListBox : public wxPanel {
   // The thumbnails of the library's current category, read again.
   void Reload();
   int Hover() const { return hover_; }
-  // The pointer at (x, y) of the list's client area, as a mouse move reports it.
+  // The pointer at (x, y) of the list's client area (as scrolled), as a mouse move reports it.
   void PointerAt(int x, int y);
   // A left click at the hovered thumbnail.
   void ClickHovered();
+  // The wheel turned over the list: a row per line, as the desktop counts lines per notch.
+  void Wheel(const wxMouseEvent& e);
   wxWindow* Cell(int index) const { return cells_[static_cast<size_t>(index)]; }
 
  private:
@@ -44,6 +48,7 @@ class TemplateListBox : public wxPanel {
   const TemplateLibrary& library_;
   Apply apply_;
   int hover_ = -1;
+  int wheelRotation_ = 0;  // rotation short of a whole notch, kept for the next turn
   wxTimer timer_;
   std::array<wxWindow*, kTemplateCount> cells_{};
   std::array<wxBitmap, kTemplateCount> bitmaps_;
