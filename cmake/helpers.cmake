@@ -243,7 +243,9 @@ function(wg_precompile_headers)
         # With the standard headers precompiled, GCC 12 takes std::string's inlined copies
         # for accesses out of bounds (its known false alarms); the sanitizer build checks
         # bounds at run time.
-        target_compile_options(${t} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+          target_compile_options(${t} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+        endif()
       endif()
     endforeach()
   endforeach()
