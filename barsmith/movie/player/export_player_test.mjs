@@ -84,12 +84,7 @@ async function waitForPicture(name, box, done, budget = 3000) {
   }
 }
 
-const deadline = setTimeout(() => {
-  console.log('FAIL: the export player test ran out of time');
-  process.exit(1);
-}, 240000);
-
-try {
+await player.run('export player test', WORK, async () => {
   // 1. The library: every template exports, and its bar plays and answers the pointer.
   check(templates.length >= 4, `library: ${templates.length} project templates`);
   for (const [i, file] of templates.entries()) {
@@ -187,14 +182,4 @@ try {
     }
   }
   player.consoleClean(errors, 'sample')();
-} catch (e) {
-  player.failures.push(String(e.stack || e));
-  console.log('FAIL:', e);
-} finally {
-  clearTimeout(deadline);
-  await player.close();
-  fs.rmSync(WORK, { recursive: true, force: true });
-}
-
-console.log(player.failures.length ? `${player.failures.length} failed` : 'all passed');
-process.exit(player.failures.length ? 1 : 0);
+});

@@ -190,6 +190,27 @@ export async function openPlayer(mounts, profileDir) {
       await context.close();
       server.close();
     },
+
+    // Runs a test's body within 240 s, counts an exception as a failure, then closes the player,
+    // removes the work folder and ends the process with the outcome.
+    async run(what, workDir, body) {
+      const deadline = setTimeout(() => {
+        console.log(`FAIL: the ${what} ran out of time`);
+        process.exit(1);
+      }, 240000);
+      try {
+        await body();
+      } catch (e) {
+        failures.push(String(e.stack || e));
+        console.log('FAIL:', e);
+      } finally {
+        clearTimeout(deadline);
+        await player.close();
+        fs.rmSync(workDir, { recursive: true, force: true });
+      }
+      console.log(failures.length ? `${failures.length} failed` : 'all passed');
+      process.exit(failures.length ? 1 : 0);
+    },
   };
   return player;
 }

@@ -31,7 +31,7 @@ function buildMovie(name, project, extra = []) {
 // --- player ------------------------------------------------------------------------------
 
 const player = await openPlayer({ '/movies/': WORK }, path.join(WORK, 'profile'));
-const { page, check, failures, followed } = player;
+const { page, check, followed } = player;
 const ORIGIN = player.origin;
 const play = (movie, w, h, label) => player.play(movie.url, w, h, label);
 const shot = (name, w, h) => player.shot(name, w, h);
@@ -52,12 +52,7 @@ async function waitForColour(name, w, h, x, y, want, budget) {
   }
 }
 
-const deadline = setTimeout(() => {
-  console.log('FAIL: the player test ran out of time');
-  process.exit(1);
-}, 240000);
-
-try {
+await player.run('player test', WORK, async () => {
   // 1. The default project: a white stage with the caption on it.
   {
     const p = defaultProject();
@@ -170,14 +165,4 @@ try {
     await shot('large', 800, 200);
     done();
   }
-} catch (e) {
-  failures.push(String(e.stack || e));
-  console.log('FAIL:', e);
-} finally {
-  clearTimeout(deadline);
-  await player.close();
-  fs.rmSync(WORK, { recursive: true, force: true });
-}
-
-console.log(failures.length ? `${failures.length} failed` : 'all passed');
-process.exit(failures.length ? 1 : 0);
+});

@@ -12,14 +12,9 @@ const DIR = process.env.WG_PREVIEW_MOVIES;
 const listed = fs.readFileSync(path.join(DIR, 'movies.txt'), 'utf8').trim().split('\n').map((l) => l.split(' '));
 const WORK = fs.mkdtempSync(path.join(os.tmpdir(), 'preview-player-'));
 const player = await openPlayer({ '/previews/': DIR }, path.join(WORK, 'profile'));
-const { check, failures } = player;
+const { check } = player;
 
-const deadline = setTimeout(() => {
-  console.log('FAIL: the preview files test ran out of time');
-  process.exit(1);
-}, 240000);
-
-try {
+await player.run('preview files test', WORK, async () => {
   const names = listed.map(([name]) => name).sort();
   check(names.join(' ') === 'ft1a.swf ft1b.swf ft2a.swf ft2b.swf ft3a.swf ft3b.swf', `the six preview files (${names.join(' ')})`);
   for (const [name, w, h, x, y, colour] of listed) {
@@ -30,13 +25,4 @@ try {
     check(near(seen, want), `${name}: the cell at ${x},${y} shows #${colour} (${hex(seen)})`);
     clean();
   }
-} catch (e) {
-  failures.push(String(e.stack || e));
-  console.log('FAIL:', e);
-} finally {
-  clearTimeout(deadline);
-  await player.close();
-  fs.rmSync(WORK, { recursive: true, force: true });
-}
-console.log(failures.length ? `${failures.length} failed` : 'all passed');
-process.exit(failures.length ? 1 : 0);
+});
