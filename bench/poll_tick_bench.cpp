@@ -7,31 +7,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/headless_frame.h"
 #include "btnforge/model/app_directory.h"
 #include "btnforge/model/button_params.h"
 #include "btnforge/model/text_params.h"
-#include "btnforge/app/button_engine.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/polling_step.h"
 
 namespace {
 
 using namespace btnforge;
-
-// The frame's side of the step without a window: views and splash do nothing.
-struct HeadlessFrame : PollFrame {
-  ButtonEngine engine;
-  bool TakeUnshownPicture() override { return engine.TakeUnshownPicture(); }
-  void UpdateViews() override {}
-  void RenderText(const ButtonParams& p) override { engine.RenderText(p); }
-  void MeasureLabels(const ButtonParams& p, int& w, int& h) override {
-    const TextSize s = engine.MeasureLabels(p);
-    w = s.width;
-    h = s.height;
-  }
-  void RenderButton(const ButtonParams& p) override { engine.RenderButton(p, {}); }
-  void ShowStartSplash() override {}
-};
 
 // A tool window that changes the first light's hue on every pull when asked to.
 struct TouchingTools : NoToolWindows {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "btnforge/app/button_engine.h"
+#include "bench/headless_frame.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/tool_windows/tool_window_set.h"
 #include "btnforge/model/app_directory.h"
@@ -12,19 +12,6 @@
 namespace {
 
 using namespace btnforge;
-
-struct HeadlessFrame : PollFrame {
-  ButtonEngine engine;
-  bool TakeUnshownPicture() override { return engine.TakeUnshownPicture(); }
-  void UpdateViews() override {}
-  void RenderText(const ButtonParams& p) override { engine.RenderText(p); }
-  void MeasureLabels(const ButtonParams& p, int& w, int& h) override {
-    const TextSize s = engine.MeasureLabels(p);
-    w = s.width, h = s.height;
-  }
-  void RenderButton(const ButtonParams& p) override { engine.RenderButton(p, {}); }
-  void ShowStartSplash() override {}
-};
 
 void BM_ToolWindowPullsNoChange(benchmark::State& state) {
   ToolWindowSet set({"DejaVu Sans", "Liberation Sans"});
