@@ -9,14 +9,14 @@ the layer commands, and that every control of every page carries an id, a name a
 Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/barsmith
 """
 import os
-import subprocess
 import sys
 import tempfile
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, check, end_session, exit_with_report, find_app, states, wait_for  # noqa: E402
+from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_program, states,  # noqa: E402
+                           wait_for, wait_for_app)
 
 ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
 ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
@@ -36,26 +36,16 @@ def press(obj):
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp(prefix="bs_atspi_")
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    launcher = start_bus()
     app_process = None
     try:
         home = os.path.join(work, "home")
         os.makedirs(home)
-        env = dict(os.environ)
-        env.pop("NO_AT_BRIDGE", None)
-        env.update({"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-                    "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-                    "WG_NO_SPLASH": "1", "GDK_BACKEND": "x11",
-                    "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
-        log = open(os.path.join(work, "program.log"), "w")
-        app_process = subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
-
-        app = wait_for(lambda: find_app(("barsmith", "Tarnwick Bar Composer")), 30, 0.25)
-        check(app is not None, "the program appears on the accessibility bus")
+        app_process = start_program(program, work, {
+            "HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")})
+        app = wait_for_app(("barsmith", "Tarnwick Bar Composer"), app_process, work)
         if app is None:
-            app_process.poll()
-            with open(os.path.join(work, "program.log")) as f:
-                print("program exit:", app_process.returncode, "output:", f.read())
             return
 
         # A new user gets the template library first; its button applies the chosen template.

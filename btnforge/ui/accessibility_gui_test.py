@@ -8,14 +8,14 @@ buttons by their accessible ids.
 Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/btnforge
 """
 import os
-import subprocess
 import sys
 import tempfile
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, check, end_session, exit_with_report, find_app, states, wait_for  # noqa: E402
+from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_program, states,  # noqa: E402
+                           wait_for, wait_for_app)
 
 TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
            32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]
@@ -24,26 +24,16 @@ TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp(prefix="bf_atspi_")
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    launcher = start_bus()
     app_process = None
     try:
         profile = os.path.join(work, "profile.ini")
         with open(profile, "w") as f:
             # Below the windows of the in-process tests, which read the screen back.
             f.write("[DefWnd]\nx=0\ny=620\ncx=640\ncy=400\nzoom=0\n")
-        env = dict(os.environ)
-        env.pop("NO_AT_BRIDGE", None)
-        env.update({"WG_PROFILE": profile, "WG_NO_SPLASH": "1", "GDK_BACKEND": "x11",
-                    "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
-        log = open(os.path.join(work, "program.log"), "w")
-        app_process = subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
-
-        app = wait_for(lambda: find_app("btnforge"), 30, 0.25)
-        check(app is not None, "the program appears on the accessibility bus")
+        app_process = start_program(program, work, {"WG_PROFILE": profile})
+        app = wait_for_app("btnforge", app_process, work)
         if app is None:
-            app_process.poll()
-            with open(os.path.join(work, "program.log")) as f:
-                print("program exit:", app_process.returncode, "output:", f.read())
             return
         ids = wait_for(lambda: (lambda m: m if "ToolBar/32815" in m and "MainFrame/View" in m else None)(by_id(app)), 20, 0.25) or by_id(app)
 

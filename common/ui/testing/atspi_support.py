@@ -1,5 +1,9 @@
-"""Helpers of the outside accessibility tests: checks collected as failures, waiting for a
-condition, finding a program on the accessibility bus and its objects by accessible id."""
+"""Helpers of the outside accessibility tests: starting the accessibility bus and the program
+with the bridge on, checks collected as failures, waiting for a condition, finding a program on
+the accessibility bus and its objects by accessible id."""
+import os
+import shutil
+import subprocess
 import time
 
 import pyatspi
@@ -21,6 +25,34 @@ def wait_for(probe, seconds, step=0.1):
         if value or time.monotonic() > end:
             return value
         time.sleep(step)
+
+
+def start_bus():
+    """The accessibility bus launcher, started on this D-Bus session."""
+    return subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+
+
+def start_program(program, work, extra_env):
+    """Starts `program` in `work` with the accessibility bridge on, no splash, on X11, its message
+    boxes logged to work/messages.log and its output to work/program.log."""
+    env = dict(os.environ)
+    env.pop("NO_AT_BRIDGE", None)
+    env.update({"WG_NO_SPLASH": "1", "GDK_BACKEND": "x11", "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
+    env.update(extra_env)
+    log = open(os.path.join(work, "program.log"), "w")
+    return subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
+
+
+def wait_for_app(names, app_process, work):
+    """The program's application on the accessibility bus; None, after a failed check and the
+    program's output, when it does not appear within 30 s."""
+    app = wait_for(lambda: find_app(names), 30, 0.25)
+    check(app is not None, "the program appears on the accessibility bus")
+    if app is None:
+        app_process.poll()
+        with open(os.path.join(work, "program.log")) as f:
+            print("program exit:", app_process.returncode, "output:", f.read())
+    return app
 
 
 def find_app(names):
@@ -64,8 +96,6 @@ def states(obj):
 
 def end_session(app_process, launcher, work):
     """Stops the program and the accessibility bus launcher and removes the scratch folder."""
-    import shutil
-    import subprocess
     if app_process is not None:
         app_process.terminate()
         try:
