@@ -11,7 +11,8 @@ cd "$top"
 
 jobs="${WG_JOBS:-$(nproc)}"
 status=0
-xrun=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# No server reset: one GUI test leaving as the next one opens the display would fail the next.
+xrun=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 echo "== normal build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -36,7 +36,7 @@ def press(obj):
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp(prefix="bs_atspi_")
-    launcher = start_bus()
+    start_bus()
     app_process = None
     try:
         home = os.path.join(work, "home")
@@ -103,7 +103,7 @@ def main():
             logged = f.read()
         check(logged == "", "a new user's start logs nothing (got %r)" % logged)
     finally:
-        end_session(app_process, launcher, work)
+        end_session(app_process, work)
 
 
 if __name__ == "__main__":

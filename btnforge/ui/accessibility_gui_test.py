@@ -24,7 +24,7 @@ TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
 def main():
     program = sys.argv[1]
     work = tempfile.mkdtemp(prefix="bf_atspi_")
-    launcher = start_bus()
+    start_bus()
     app_process = None
     try:
         profile = os.path.join(work, "profile.ini")
@@ -130,7 +130,7 @@ def main():
                 check(states(ids["MainMenu/32830"]).contains(pyatspi.STATE_ENABLED), "Light Source #1 Color... stays enabled")
                 check(states(ids["MainMenu/32833"]).contains(pyatspi.STATE_ENABLED), "Text Color... stays enabled")
     finally:
-        end_session(app_process, launcher, work)
+        end_session(app_process, work)
 
 
 if __name__ == "__main__":

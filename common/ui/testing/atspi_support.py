@@ -28,8 +28,14 @@ def wait_for(probe, seconds, step=0.1):
 
 
 def start_bus():
-    """The accessibility bus launcher, started on this D-Bus session."""
-    return subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    """Starts the accessibility bus of this D-Bus session through bus activation and returns its
+    address. One launcher only: a second one loses the bus name and quits, leaving the address of
+    its dead bus on the display's root window for the program to join."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                              GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 20000, None)
+    return reply.unpack()[0]
 
 
 def start_program(program, work, extra_env):
@@ -94,16 +100,15 @@ def states(obj):
     return obj.getState()
 
 
-def end_session(app_process, launcher, work):
-    """Stops the program and the accessibility bus launcher and removes the scratch folder."""
+def end_session(app_process, work):
+    """Stops the program and removes the scratch folder (the accessibility bus ends with the
+    D-Bus session)."""
     if app_process is not None:
         app_process.terminate()
         try:
             app_process.wait(10)
         except subprocess.TimeoutExpired:
             app_process.kill()
-    launcher.terminate()
-    launcher.wait(10)
     shutil.rmtree(work, ignore_errors=True)
 
 
