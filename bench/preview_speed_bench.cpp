@@ -99,7 +99,8 @@ BENCHMARK(BM_PreviewEditToPixels)->Iterations(30)->UseManualTime()->Unit(benchma
 
 // From the template library's construction to its preview's first drawn frame. A web view of
 // the panel exists already, as in the program; arg 1 lends the dialog a view made before it
-// opened, its player warm (as the program makes it before the splash).
+// opened, its player warm (as the program makes it before the splash); arg 2 lends it the view
+// the previous opening handed back (as the program does when the library opens again).
 void BM_TemplateDialogFirstFrame(benchmark::State& state) {
   const std::string dir = ScratchFolder("bs_tmpdlg_bench");
   const std::string lib = std::string(WG_SOURCE_DIR) + "/data/lib/";
@@ -110,31 +111,34 @@ void BM_TemplateDialogFirstFrame(benchmark::State& state) {
   auto* panel = new FlashOut(frame, wxRect(0, 0, 440, 320), dir, 8 << 16);
   frame->Show();
   RunUntil([&] { return panel->upper()->Ready(); }, 90);
-  const bool warm = state.range(0) == 1;
+  const int64_t mode = state.range(0);
   std::vector<double> ms;
+  std::unique_ptr<WebPlayer> handedBack;
   for (auto _ : state) {
-    std::unique_ptr<WebPlayer> lent;
-    if (warm) {
+    std::unique_ptr<WebPlayer> lent = std::move(handedBack);
+    if (mode != 0 && !lent) {
       lent = std::make_unique<WebPlayer>(PlayerAnchor(), 1002, wxRect(0, 0, 10, 10), "Template Preview",
                                          "TmpDlg/1002", 8 << 16);
       RunUntil([&] { return lent->Warm(); }, 90);
     }
+    const int drawnBefore = lent ? lent->DrawnCount() : 0;
     const auto t0 = Clock::now();
     TmpDlg dialog(frame, dir, 8 << 16, std::move(lent));
     double t = 0;
     dialog.CallAfter([&] {
-      RunUntil([&] { return dialog.preview()->player()->DrawnCount() > 0; }, 30);
+      RunUntil([&] { return dialog.preview()->player()->DrawnCount() > drawnBefore; }, 30);
       t = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       dialog.EndModal(wxID_CANCEL);
     });
     Project project;
     dialog.Run(project, true);
+    if (mode == 2) handedBack = dialog.TakePlayer();
     state.SetIterationTime(t / 1000);
     ms.push_back(t);
   }
   Finish(state, ms, frame, dir);
 }
-BENCHMARK(BM_TemplateDialogFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TemplateDialogFirstFrame)->Arg(0)->Arg(1)->Arg(2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace barsmith

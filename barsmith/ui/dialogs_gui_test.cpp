@@ -13,6 +13,7 @@
 #include "barsmith/ui/error_dlg.h"
 #include "barsmith/ui/export_dlg.h"
 #include "barsmith/ui/install_flash.h"
+#include "barsmith/ui/main_dialogs.h"
 #include "barsmith/ui/named_controls_for_tests.h"
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/tmp_dlg.h"
@@ -91,6 +92,46 @@ TEST(TmpDlg, StartsOnTheLastTemplateAndAppliesTheHueShiftWithThe239Wrap) {
     Project saved;
     ASSERT_TRUE(ReadProject(tmp / "custom.sbp", saved, changes).ok);
     EXPECT_FLOAT_EQ(saved.button.fclr1.h, expected);
+  }
+}
+
+// The library opened again from the menu borrows the view of the first one, warm, so its first
+// frame comes as fast as at start-up; between openings the view waits hidden outside them.
+TEST(TmpDlg, EachOpeningBorrowsTheSameWarmViewAndDrawsInIt) {
+  wg::testing::TempDir tmp{"bs_tmpdlg_warm"};
+  std::filesystem::copy_file(std::string(std::getenv("WG_SOURCE_DIR")) + "/data/lib/Mint Flat.sbp",
+                             tmp / "Mint Flat.sbp");
+  WxMainDialogs dialogs;
+  dialogs.SetPreviews(tmp.str() + "/", 8 << 16);
+  WebPlayer* first = nullptr;
+  for (int opening = 0; opening < 2; ++opening) {
+    int drawnBefore = -1;
+    bool drawn = false;
+    WebPlayer* player = nullptr;
+    wxTheApp->CallAfter([&] {
+      TmpDlg* dialog = nullptr;
+      for (wxWindow* w : wxTopLevelWindows)
+        if (auto* d = dynamic_cast<TmpDlg*>(w); d && d->IsModal()) dialog = d;
+      ASSERT_NE(dialog, nullptr);
+      player = dialog->preview()->player();
+      ASSERT_NE(player, nullptr);
+      EXPECT_EQ(player->View()->GetParent(), dialog->preview());
+      EXPECT_TRUE(player->View()->IsShown());
+      drawnBefore = opening == 0 ? 0 : player->DrawnCount();
+      for (int i = 0; i < 3000 && !drawn; i += 20) {
+        wg::testing::Pump(20);
+        drawn = player->DrawnCount() > drawnBefore;
+      }
+      dialog->EndModal(wxID_CANCEL);
+    });
+    Project project;
+    EXPECT_FALSE(dialogs.RunTemplates(project, opening == 0));
+    EXPECT_TRUE(drawn) << "opening " << opening;
+    if (opening == 0) first = player;
+    EXPECT_EQ(player, first) << "opening " << opening;
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->View()->GetParent(), PlayerAnchor());
+    EXPECT_FALSE(player->View()->IsShown());
   }
 }
 

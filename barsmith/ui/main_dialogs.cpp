@@ -80,7 +80,10 @@ void WxMainDialogs::SetPreviews(const std::string& dataFolder, int32_t version) 
 
 bool WxMainDialogs::RunTemplates(Project& project, bool startup) {
   TmpDlg dialog(parent_, dataFolder_, version_, std::move(warmPlayer_));
-  return dialog.Run(project, startup) == wxID_OK;
+  const bool applied = dialog.Run(project, startup) == wxID_OK;
+  // Kept warm for the next opening, which then shows its first frame as fast as at start-up.
+  warmPlayer_ = dialog.TakePlayer();
+  return applied;
 }
 
 void WxMainDialogs::RunExport(Project& project, const std::string& name) {

@@ -39,7 +39,7 @@ class WxMainDialogs : public MainDialogs {
   wxWindow* parent_ = nullptr;
   std::string dataFolder_;
   int32_t version_ = 0;
-  std::unique_ptr<WebPlayer> warmPlayer_;  // lent to the first template library
+  std::unique_ptr<WebPlayer> warmPlayer_;  // lent to each template library, handed back after it
 };
 
 }  // namespace barsmith

@@ -4,6 +4,7 @@
 #include <wx/webview.h>
 
 #include "barsmith/ui/previews/flash_out.h"
+#include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/previews/preview_frame.h"
 #include "common/ui/accessible.h"
 
@@ -42,6 +43,11 @@ FlashWnd::~FlashWnd() = default;
 
 std::unique_ptr<WebPlayer> FlashWnd::TakePlayer() {
   preview_.reset();
+  if (flash1_) {
+    // Out of this window, which may go before the next dialog borrows the view.
+    flash1_->View()->Hide();
+    flash1_->View()->Reparent(PlayerAnchor());
+  }
   return std::move(flash1_);
 }
 

@@ -29,7 +29,8 @@ class FlashWnd : public wxPanel {
 
   WebPlayer* player() const { return flash1_.get(); }
   const PxRect& area() const { return area_; }
-  // Hands the player back (for another dialog to use while it is warm).
+  // Hands the player back, its view hidden out of this window (for another dialog to use while
+  // it is warm).
   std::unique_ptr<WebPlayer> TakePlayer();
 
  private:
