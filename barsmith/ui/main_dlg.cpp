@@ -9,6 +9,7 @@
 #include "barsmith/app/page_forms.h"
 #include "barsmith/ui/install_flash.h"
 #include "common/ui/accessible.h"
+#include "common/ui/menu_marks.h"
 
 namespace barsmith {
 
@@ -81,6 +82,7 @@ void MainDlg::StartUp() {
 MainDlg::~MainDlg() { timer_.Stop(); }
 
 void MainDlg::BuildMenu() {
+  wg::UseBitmapMenuMarks();
   auto* bar = new wxMenuBar;
   for (MenuName name : {MenuName::File, MenuName::Edit, MenuName::Window, MenuName::Help}) {
     auto* menu = new wxMenu;

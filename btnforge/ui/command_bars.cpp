@@ -15,6 +15,7 @@
 #include "btnforge/ui/toolbar_art.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "common/ui/accessible.h"
+#include "common/ui/menu_marks.h"
 
 namespace btnforge {
 namespace {
@@ -89,6 +90,7 @@ void CommandBars::DescribeMenuItem(wxMenuItem* item, int command) const {
 }
 
 void CommandBars::BuildMenus() {
+  wg::UseBitmapMenuMarks();
   auto* bar = new wxMenuBar;
   for (const MenuPopup& popup : MainMenu()) {
     auto* menu = new wxMenu;
