@@ -5,6 +5,7 @@
 #include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "btnforge/app/command_table.h"
 #include "btnforge/app/document_controller.h"
@@ -50,6 +51,14 @@ class ToolWindowsTest : public ::testing::Test {
     Pump(40);
   }
   ToolWindow& W(ToolWindowId id) { return frame_->toolWindows()->window(id); }
+  // Lighting's first "Rotate" slider dragged from its middle to its right end.
+  void DragFirstRotateToTheEnd() {
+    auto* slider = static_cast<MarkerSlider*>(W(ToolWindowId::Lighting).Control(1090));
+    const int w = slider->GetClientSize().x;
+    wg::testing::SendMouse(slider, wxEVT_LEFT_DOWN, w / 2, 5);
+    wg::testing::SendMouse(slider, wxEVT_MOTION, w - 5, 5);
+    wg::testing::SendMouse(slider, wxEVT_LEFT_UP, w - 5, 5);
+  }
   void Command(int command) {
     wxCommandEvent press(wxEVT_MENU, WxId(command));
     frame_->GetEventHandler()->ProcessEvent(press);
@@ -112,15 +121,34 @@ TEST_F(ToolWindowsTest, EveryControlCarriesItsIdNameAndRole) {
 
 TEST_F(ToolWindowsTest, DraggingARotateSliderRewritesItsCaptionAndTheDocument) {
   Command(cmd::WindowLight);
-  auto* slider = static_cast<MarkerSlider*>(W(ToolWindowId::Lighting).Control(1090));
-  const int w = slider->GetClientSize().x;
-  wg::testing::SendMouse(slider, wxEVT_LEFT_DOWN, w / 2, 5);
-  wg::testing::SendMouse(slider, wxEVT_MOTION, w - 5, 5);
-  wg::testing::SendMouse(slider, wxEVT_LEFT_UP, w - 5, 5);
+  DragFirstRotateToTheEnd();
   Ticks();
   EXPECT_EQ(frame_->document().Params().light1Rotate, 1.0f);
   EXPECT_EQ(W(ToolWindowId::Lighting).Control(1095)->GetLabel(), "Rotate  (99%)");
   EXPECT_TRUE(frame_->document().modified());
+}
+
+// Ctrl+Z typed through the X server while the caption edit has the focus undoes the last
+// change of the document (the edit itself has no undo of its own to take the key).
+TEST_F(ToolWindowsTest, CtrlZTypedInTheCaptionEditUndoesTheLastChange) {
+  Command(cmd::WindowLight);
+  Command(cmd::WindowText);
+  frame_->PollTick(2);  // the snapshot before the change
+  const float before = frame_->document().Params().light1Rotate;
+  DragFirstRotateToTheEnd();
+  Ticks();
+  ASSERT_EQ(frame_->document().Params().light1Rotate, 1.0f);
+  ASSERT_NE(before, 1.0f);
+  auto* edit = static_cast<wxTextCtrl*>(W(ToolWindowId::Text).Control(twc::kTextCaption));
+  W(ToolWindowId::Text).Raise();
+  edit->SetFocus();
+  Pump(150);
+  ASSERT_EQ(wxWindow::FindFocus(), edit);
+  wxUIActionSimulator sim;
+  sim.Char('Z', wxMOD_CONTROL);
+  Pump(150);
+  Ticks();
+  EXPECT_EQ(frame_->document().Params().light1Rotate, before);
 }
 
 TEST_F(ToolWindowsTest, ATwoLineCaptionAddedTwiceAndTheFirstRemovedLeavesOneLabel) {
