@@ -7,6 +7,10 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "btnforge/app/command_table.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/language_table.h"
@@ -18,6 +22,7 @@
 #include "btnforge/ui/tool_windows/tool_windows.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "common/testing/files.h"
+#include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
 #include "common/ui/testing/wx_test_environment.h"
@@ -126,6 +131,18 @@ TEST_F(ToolWindowsTest, DraggingARotateSliderRewritesItsCaptionAndTheDocument) {
   EXPECT_EQ(frame_->document().Params().light1Rotate, 1.0f);
   EXPECT_EQ(W(ToolWindowId::Lighting).Control(1095)->GetLabel(), "Rotate  (99%)");
   EXPECT_TRUE(frame_->document().modified());
+  // Saved, the file holds the rotation the caption showed (99/99), as the tool reads it.
+  wg::testing::TempDir tmp{"bf_rotate"};
+  ASSERT_TRUE(frame_->document().SaveAs(tmp / "rotated.vnb"));
+  FILE* info = popen(("'" + wg::testing::BinDir() + "/vnbtool' info '" + tmp / "rotated.vnb" + "'").c_str(), "r");
+  ASSERT_NE(info, nullptr);
+  std::string rotate;
+  char line[256];
+  while (std::fgets(line, sizeof line, info))
+    if (std::string text = line; text.find(" light1.rotate ") != std::string::npos) rotate = text;
+  pclose(info);
+  ASSERT_FALSE(rotate.empty());
+  EXPECT_NEAR(std::atof(rotate.substr(rotate.rfind(' ') + 1).c_str()), 99.0 / 99, 0.005) << rotate;
 }
 
 // Ctrl+Z typed through the X server while the caption edit has the focus undoes the last
