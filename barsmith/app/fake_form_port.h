@@ -23,13 +23,18 @@ class FakeFormPort : public FormPort {
   std::map<int, Window> windows;
   int height = 0;
   int clientWidth = 432;
+  // When set, lists and edits need this much besides their text, as a toolkit's do.
+  int contentPad = -1;
 
   void CreateWindow(const WindowPlan& plan) override { windows[plan.id] = {plan, plan.text}; }
   void MoveWindow(int id, const FormRect& rect) override { windows[id].plan.rect = rect; }
   void ResizeForm(int h) override { height = h; }
   int ClientWidth() const override { return clientWidth; }
   FormSize MeasureText(const std::string& text) const override { return {6 * static_cast<int>(text.size()), 13}; }
-  FormSize MinSize(WindowRole, const std::string&) const override { return {0, 0}; }
+  FormSize MinSize(WindowRole role, const std::string& text) const override {
+    const bool content = role == WindowRole::Choice || role == WindowRole::Edit || role == WindowRole::ReadOnlyEdit;
+    return contentPad >= 0 && content ? FormSize{contentPad + MeasureText(text).w, 0} : FormSize{0, 0};
+  }
   bool Exists(int id) const override { return windows.count(id) != 0; }
   int ItemCount(int id) const override { return Exists(id) ? static_cast<int>(windows.at(id).plan.items.size()) : 0; }
   std::string ItemText(int id, int i) const override {

@@ -33,6 +33,7 @@ struct WindowPlan {
   int display = 0;                 // a slider's display type
   bool stretch = false;            // follows the form's width, keeping rightMargin
   int rightMargin = 0;
+  int minWidth = 0;                // the narrowest width that shows the content whole
 };
 
 class FormPort {

@@ -12,6 +12,13 @@ namespace {
 
 bool IsList(RowKind k) { return k == RowKind::Combo || k == RowKind::TextCombo || k == RowKind::StringCombo; }
 
+// Digits as many as the longest value of a number control's range (a minus counts as one);
+// five for a field without a range.
+std::string NumberSample(const ControlDescriptor& d) {
+  if (!d.field || !d.field->ranged) return "00000";
+  return std::string(std::max(std::to_string(d.min).size(), std::to_string(d.max).size()), '0');
+}
+
 // Whether a field of `kind` can be edited by a control of row kind `row`.
 bool KindFits(RowKind row, wg::FieldKind kind) {
   switch (row) {
@@ -202,10 +209,16 @@ void ProForm::Declare(const FormRow& row) {
       plan.role = WindowRole::Choice;
       plan.text.clear();
       for (const char* const* item = row.items; item && **item; ++item) plan.items.emplace_back(*item);
+      // The widest item as drawn, not the longest in bytes.
       std::string widest;
-      for (const std::string& s : plan.items) widest = s.size() > widest.size() ? s : widest;
+      int widestW = -1;
+      for (const std::string& s : plan.items) {
+        const int w = port_->MeasureText(s).w;
+        if (w > widestW) widest = s, widestW = w;
+      }
       plan.sorted = row.display == 1;
-      plan.rect = {curx_, cury_, widthFor(WindowRole::Choice, std::max(10, labelLeft + DluX(row.width) - curx_), widest), rowh_};
+      plan.minWidth = port_->MinSize(WindowRole::Choice, widest).w;
+      plan.rect = {curx_, cury_, std::max(std::max(10, labelLeft + DluX(row.width) - curx_), plan.minWidth), rowh_};
       break;
     }
     case RowKind::Button: {
@@ -222,7 +235,8 @@ void ProForm::Declare(const FormRow& row) {
       int w = row.width > 0 ? DluX(row.width) : std::max(10, DluX(-row.width) - (curx_ - labelLeft));
       // The up-down buttons sit at the edit's right end, inside its width.
       if (row.kind == RowKind::NumberEdit) w = std::max(10, w - widthFor(WindowRole::SpinButton, DluX(10), ""));
-      plan.rect = {curx_, cury_, widthFor(plan.role, w, "0"), rowh_};
+      plan.minWidth = port_->MinSize(plan.role, NumberSample(d)).w;
+      plan.rect = {curx_, cury_, std::max(w, plan.minWidth), rowh_};
       break;
     }
     case RowKind::Check: {
@@ -306,8 +320,11 @@ void ProForm::AlignGroup(std::string_view keys) {
     }
   }
   for (WindowPlan* w : group) {
-    w->rect.x = w->rect.Right() - width;
-    w->rect.w = width;
+    // No member narrower than its content needs: where the toolkit's controls are wider than
+    // the dialog units allow, the right edges differ and the narrowest would cut the others.
+    const int own = std::max(width, w->minWidth);
+    w->rect.x = w->rect.Right() - own;
+    w->rect.w = own;
     port_->MoveWindow(w->id, w->rect);
   }
 }
@@ -343,8 +360,9 @@ void ProForm::RefreshOne(ControlDescriptor& d, int fromRefresh) {
     if (found < 0) found = p.Selection(d.id) >= 0 ? p.Selection(d.id) : 0;
     if (p.ItemCount(d.id) > 0) p.Select(d.id, found);
   } else if (kind == RowKind::NumberEdit && d.ivar) {
-    if (ParseDlgInt(p.Text(d.id)) == *d.ivar) return;
-    p.SetText(d.id, std::to_string(*d.ivar));
+    // An empty edit reads as 0 but shows nothing: it gets the number too.
+    const std::string shown = p.Text(d.id);
+    if (shown.empty() || ParseDlgInt(shown) != *d.ivar) p.SetText(d.id, std::to_string(*d.ivar));
   } else if (kind == RowKind::Edit && d.cvar) {
     p.SetText(d.id, std::string(d.cvar, strnlen(d.cvar, static_cast<size_t>(d.min))));
   } else if (kind == RowKind::MultiLineEdit && d.svar) {
@@ -425,7 +443,7 @@ bool ProForm::PollOne(ControlDescriptor& d) {
       return true;
     }
     case RowKind::NumberField:
-      if (d.ivar && ParseDlgInt(p.Text(d.id)) != *d.ivar) p.SetText(d.id, std::to_string(*d.ivar));
+      if (d.ivar && p.Text(d.id) != std::to_string(*d.ivar)) p.SetText(d.id, std::to_string(*d.ivar));
       return false;
     case RowKind::Header:
       if (d.svar && p.Text(d.id) != *d.svar) p.SetText(d.id, *d.svar);

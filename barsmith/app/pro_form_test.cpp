@@ -166,5 +166,69 @@ TEST(ProForm, TextsAreCutToTheirBuffer) {
   EXPECT_EQ(f.form.Poll(), 0);
 }
 
+constexpr const char* kFills[] = {"None", "Solid Color", "Gradient", ""};
+constexpr const char* kColors[] = {"Solid Black", "Solid White", "Foreground #1", "Foreground #2", "Define Colors...", ""};
+const FormRow kNumberRows[] = {
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::Combo, .key = "type", .label = "Fill Type:", .width = 110, .field = "type", .items = kFills},
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::Combo, .key = "nc1", .label = "Fill Color #1:", .width = 110, .field = "nc1", .items = kColors},
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::NumberEdit, .key = "sx", .label = "Width,(%):", .width = 30, .field = "sx"},
+    {.kind = RowKind::NumberEdit, .key = "dy", .label = "H.Shift,(%):", .width = 30, .field = "dy"},
+    {.kind = RowKind::NumberField, .key = "count", .label = "Key frames:", .width = 20, .field = "reserved", .source = 1},
+    {.kind = RowKind::AlignGroup, .label = "type,nc1"},
+};
+
+struct NumberForm {
+  FakeFormPort port;
+  LayerRecord layer = NewLayerRecord(false);
+  TextBlock text;
+  ProForm form{"BtnForm", kNumberRows};
+  explicit NumberForm(int contentPad) {
+    port.contentPad = contentPad;
+    form.SetObject(0, &layer, LayerRecordFields());
+    form.SetObject(1, &text, TextBlockFields());
+    form.Create(port);
+  }
+  FakeFormPort::Window& W(const char* key) { return port.windows[form.FindControl(key)->id]; }
+};
+
+TEST(ProForm, NumbersAndItemsGetRoomToShowWhole) {
+  // Controls the toolkit draws wider than their dialog units: each still shows its longest
+  // value or item whole, also after the group alignment.
+  constexpr int kPad = 40;
+  NumberForm f(kPad);
+  const struct { const char* key; const char* widest; } cases[] = {
+      {"sx", "000"}, {"dy", "00000"}, {"count", "00000"}, {"nc1", "Define Colors..."}, {"type", "Solid Color"}};
+  for (const auto& c : cases) {
+    EXPECT_GE(f.W(c.key).plan.rect.w, kPad + f.port.MeasureText(c.widest).w) << c.key;
+  }
+  // Where the dialog units are room enough the group gets one left edge, as specified.
+  NumberForm roomy(-1);
+  EXPECT_EQ(roomy.W("type").plan.rect.x, roomy.W("nc1").plan.rect.x);
+  EXPECT_EQ(roomy.W("type").plan.rect.w, roomy.W("nc1").plan.rect.w);
+}
+
+TEST(ProForm, ZeroShowsAsANumber) {
+  NumberForm f(-1);
+  f.layer.dy = 0;
+  f.text.reserved0 = 0;
+  f.form.Refresh(1);
+  f.form.Poll();
+  EXPECT_EQ(f.W("dy").text, "0");
+  EXPECT_EQ(f.W("count").text, "0");
+  f.layer.dy = -12;
+  f.text.reserved0 = 7;
+  f.form.Refresh(1);
+  f.form.Poll();
+  EXPECT_EQ(f.W("dy").text, "-12");
+  EXPECT_EQ(f.W("count").text, "7");
+  // What the user typed and the field holds stays as typed.
+  f.W("dy").text = " -12";
+  f.form.Refresh(1);
+  EXPECT_EQ(f.W("dy").text, " -12");
+}
+
 }  // namespace
 }  // namespace barsmith

@@ -15,9 +15,31 @@
 #include "barsmith/ui/up_down.h"
 #include "common/ui/accessible.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace barsmith {
 
 namespace {
+
+// Single-line edits with the narrow inner margins of the dialog units' edits: the theme's wide
+// padding would leave a number edit of a few dialog units no room for its digits.
+void MakeCompact(wxTextCtrl* edit) {
+#ifdef __WXGTK__
+  static GtkCssProvider* const css = [] {
+    GtkCssProvider* p = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(p, "entry { padding-left: 3px; padding-right: 3px; min-width: 0; }", -1, nullptr);
+    return p;
+  }();
+  if (GtkWidget* w = static_cast<GtkWidget*>(edit->GetHandle()); w && GTK_IS_ENTRY(w)) {
+    gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  }
+#else
+  (void)edit;
+#endif
+}
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 
@@ -93,6 +115,7 @@ void FormWindow::CreateWindow(const WindowPlan& plan) {
     case WindowRole::ReadOnlyEdit:
     case WindowRole::Edit:
       w = new wxTextCtrl(inner_, plan.id, "", pos, size, plan.role == WindowRole::ReadOnlyEdit ? wxTE_READONLY : 0);
+      MakeCompact(static_cast<wxTextCtrl*>(w));
       if (!plan.items.empty() || plan.key.empty()) break;
       name = lastLabel_.empty() ? W(plan.key) : lastLabel_;
       break;
@@ -143,8 +166,12 @@ FormSize FormWindow::MeasureText(const std::string& text) const {
 }
 
 FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
-  // Measured once per role on a probe window; text widths are added to its padding.
-  static std::unordered_map<int, std::pair<wxSize, int>> probes;
+  // Measured once per role on a probe window: its height and what it adds to a text's width.
+  struct Probe {
+    wxSize best;
+    int chrome = 0;
+  };
+  static std::unordered_map<int, Probe> probes;
   auto it = probes.find(static_cast<int>(role));
   if (it == probes.end()) {
     wxWindow* probe = nullptr;
@@ -153,25 +180,47 @@ FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
       case WindowRole::Choice: probe = new wxChoice(inner_, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &sample); break;
       case WindowRole::Button: probe = new wxButton(inner_, wxID_ANY, sample, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT); break;
       case WindowRole::Edit:
-      case WindowRole::ReadOnlyEdit: probe = new wxTextCtrl(inner_, wxID_ANY, sample); break;
+      case WindowRole::ReadOnlyEdit:
+        probe = new wxTextCtrl(inner_, wxID_ANY, sample);
+        MakeCompact(static_cast<wxTextCtrl*>(probe));
+        break;
       case WindowRole::CheckBox: probe = new wxCheckBox(inner_, wxID_ANY, sample); break;
       default: return {0, 0};
     }
     probe->SetFont(fctrl_);
-    const wxSize best = probe->GetBestSize();
+    Probe measured;
+    measured.best = probe->GetBestSize();
     wxClientDC dc(inner_);
     dc.SetFont(fctrl_);
     const int sampleW = dc.GetTextExtent(sample).x;
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(probe)) {
+      // An entry's natural width is a number of characters, not its text: take its margins,
+      // and room for the caret.
+      measured.chrome = edit->GetSizeFromTextSize(sampleW).x - sampleW + 2;
+    } else {
+      measured.chrome = measured.best.x - sampleW;
+    }
     probe->Destroy();
-    it = probes.emplace(static_cast<int>(role), std::make_pair(best, sampleW)).first;
+    it = probes.emplace(static_cast<int>(role), measured).first;
   }
-  const wxSize best = it->second.first;
-  int w = best.x;
-  if (role == WindowRole::Choice || role == WindowRole::Button || role == WindowRole::CheckBox) {
-    w = best.x - it->second.second + MeasureText(text).w;
+  const Probe& probe = it->second;
+  if (role == WindowRole::Choice && !text.empty()) {
+    // A list's width is the toolkit's own for that item: its arrow and margins are not a
+    // constant added to the text. Forms repeat their lists, so each item is measured once.
+    static std::unordered_map<std::string, int> widths;
+    auto known = widths.find(text);
+    if (known == widths.end()) {
+      const wxString item = W(text);
+      auto* list = new wxChoice(inner_, wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &item);
+      list->SetFont(fctrl_);
+      known = widths.emplace(text, list->GetBestSize().x).first;
+      list->Destroy();
+    }
+    return {known->second, probe.best.y};
   }
-  if (role == WindowRole::Edit || role == WindowRole::ReadOnlyEdit) w = 10;
-  return {w, best.y};
+  const bool edit = role == WindowRole::Edit || role == WindowRole::ReadOnlyEdit;
+  const int w = edit && text.empty() ? 10 : probe.chrome + MeasureText(text).w;
+  return {w, probe.best.y};
 }
 
 int FormWindow::ItemCount(int id) const {

@@ -153,6 +153,35 @@ TEST(PageForms, EachPageShowsItsNamedControlsAndDrawsThem) {
   EXPECT_EQ(p.Value(kPageBar, "bsp"), "5");
 }
 
+TEST(PageForms, NumbersAndListItemsShowWhole) {
+  Pages p;
+  for (int page = 0; page < kPageCount; ++page) {
+    FormWindow* w = p.Page(page);
+    p.frame->controller().Tick();  // the read-only fields are written by the poll
+    wg::testing::Pump(50);
+    for (const ControlDescriptor& d : w->form().Descriptors()) {
+      wxWindow* c = w->Control(d.id);
+      ASSERT_NE(c, nullptr) << d.key;
+      const RowKind kind = d.row->kind;
+      if (kind == RowKind::NumberEdit || kind == RowKind::NumberField) {
+        auto* t = static_cast<wxTextCtrl*>(c);
+        EXPECT_FALSE(t->GetValue().empty()) << page << " " << d.key;  // 0 is shown as 0
+        EXPECT_LE(t->GetSizeFromTextSize(t->GetTextExtent(t->GetValue()).x).x, t->GetSize().x) << page << " " << d.key;
+      } else if (kind == RowKind::Combo || kind == RowKind::TextCombo || kind == RowKind::StringCombo) {
+        // Each item: a new list holding only it asks for no more width than this one has.
+        auto* list = static_cast<wxChoice*>(c);
+        for (unsigned i = 0; i < list->GetCount(); ++i) {
+          const wxString item = list->GetString(i);
+          auto* alone = new wxChoice(list->GetParent(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 1, &item);
+          alone->SetFont(list->GetFont());
+          EXPECT_LE(alone->GetBestSize().x, list->GetSize().x) << page << " " << d.key << " " << item;
+          alone->Destroy();
+        }
+      }
+    }
+  }
+}
+
 TEST(PageForms, FilterFillAndStrokeChoicesSetValuesAndEnabledStates) {
   Pages p;
   for (int page : {kPageButton, kPageNavImg}) {
