@@ -71,7 +71,14 @@ FormWindow::FormWindow(wxWindow* parent, ProForm& form)
   wg::SetAccessible(this, form.Name(), W(form.Name()), wg::AccRole::Panel);
   wg::SetAccessible(inner_, form.Name() + "/page", W(form.Name()), wg::AccRole::Panel);
   Bind(wxEVT_SIZE, &FormWindow::OnSize, this);
-  inner_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { form_.OnSelection(e.GetId()); });
+  inner_->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {
+    form_.OnSelection(e.GetId());
+    // The value outside readers see follows the user's choice as it follows the program's.
+    if (auto* c = dynamic_cast<wxChoice*>(Control(e.GetId()))) wg::SetAccessibleValue(c, c->GetStringSelection());
+  });
+  inner_->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+    if (auto* t = dynamic_cast<wxTextCtrl*>(Control(e.GetId()))) wg::SetAccessibleValue(t, t->GetValue());
+  });
   inner_->Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { form_.OnClick(e.GetId()); });
   inner_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent& e) { OnSpin(e.GetId(), 1); });
   inner_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent& e) { OnSpin(e.GetId(), -1); });

@@ -182,6 +182,18 @@ TEST(PageForms, NumbersAndListItemsShowWhole) {
   }
 }
 
+TEST(PageForms, TheReadValueFollowsTheUsersChoicesAndTyping) {
+  Pages p;
+  // "None" leaves the filter values as they are, so nothing refreshes the list.
+  p.Choose(kPageButton, "ftype", 4);
+  p.Choose(kPageButton, "ftype", 0);
+  EXPECT_EQ(p.Value(kPageButton, "ftype"), "None");
+  p.Choose(kPageShape, "td", 0);
+  EXPECT_EQ(p.Value(kPageShape, "td"), "Straight");
+  p.Type(kPageShape, "iw", "150");
+  EXPECT_EQ(p.Value(kPageShape, "iw"), "150");
+}
+
 TEST(PageForms, FilterFillAndStrokeChoicesSetValuesAndEnabledStates) {
   Pages p;
   for (int page : {kPageButton, kPageNavImg}) {
