@@ -88,6 +88,14 @@ def main():
                 check(control.name != "" and control.getRole() not in NAMELESS_ROLES,
                       "%s has a name and a role" % acc_id)
 
+        # A multi-line edit's text view, which takes the focus and holds the text, carries the
+        # label too.
+        captions = ids.get("TextForm/btnt")
+        view = captions.getChildAtIndex(0) if captions is not None and captions.childCount else None
+        check(view is not None and view.getRole() == pyatspi.ROLE_TEXT and name_of(view) == captions.name,
+              "the captions' text view is named %r (got %r)" % (captions and captions.name, view and view.name))
+        check(view is not None and view.queryText().getText(0, -1) != "", "the captions are read from it")
+
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
         moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED), 10)

@@ -1,6 +1,7 @@
 #include "common/ui/accessible.h"
 
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/window.h>
 
@@ -82,6 +83,15 @@ GtkToolbar* FindToolbar(GtkWidget* widget) {
 // The widget whose accessible object outside readers see: for a top-level window its own,
 // for a scrolled or composite control the wx handle.
 void* WidgetOf(wxWindow* window) { return window ? window->GetHandle() : nullptr; }
+
+// A multi-line edit's handle is the scrolled window around its text view, and the text view is
+// what takes the focus and holds the text: it is named too. Null for other windows.
+GtkWidget* InnerTextView(wxWindow* window) {
+  auto* edit = dynamic_cast<wxTextCtrl*>(window);
+  if (!edit || !edit->IsMultiLine()) return nullptr;
+  GtkWidget* inner = edit->GetConnectWidget();
+  return inner != edit->GetHandle() ? inner : nullptr;
+}
 #endif
 
 }  // namespace
@@ -109,6 +119,7 @@ void SetAccessible(wxWindow* window, const std::string& id, const wxString& name
   info.set = true;
 #ifdef __WXGTK__
   SetAccessibleNative(WidgetOf(window), id, name, role);
+  if (GtkWidget* inner = InnerTextView(window)) SetAccessibleNative(inner, "", name, AccRole::Text);
 #endif
 }
 
@@ -121,6 +132,7 @@ void SetAccessibleName(wxWindow* window, const wxString& name) {
   info.set = true;
 #ifdef __WXGTK__
   if (AtkObject* atk = AtkOf(WidgetOf(window))) atk_object_set_name(atk, name.utf8_str());
+  if (AtkObject* atk = AtkOf(InnerTextView(window))) atk_object_set_name(atk, name.utf8_str());
 #endif
 }
 
