@@ -44,7 +44,10 @@ FlashWnd::~FlashWnd() = default;
 std::unique_ptr<WebPlayer> FlashWnd::TakePlayer() {
   preview_.reset();
   if (flash1_) {
-    // Out of this window, which may go before the next dialog borrows the view.
+    // Out of this window, which may go before the next dialog borrows the view, and paused
+    // while it waits.
+    flash1_->StopPlay();
+    flash1_->Play();
     flash1_->View()->Hide();
     flash1_->View()->Reparent(PlayerAnchor());
   }

@@ -79,6 +79,8 @@ wxWindow* PlayerAnchor() {
   return g_anchor;
 }
 
+bool IsPlayerAnchor(const wxWindow* w) { return w && w == g_anchor; }
+
 void ReleasePlayerScheme() {
   if (!g_anchor) return;
   g_anchor->Destroy();

@@ -27,6 +27,8 @@ void EnsurePlayerScheme();
 // The hidden window that holds the scheme's view; a player whose page still owes answers to
 // calls moves its view here until they came (the web engine answers into the view).
 wxWindow* PlayerAnchor();
+// Whether `w` is that window (false before it is made or after it is released; never makes it).
+bool IsPlayerAnchor(const wxWindow* w);
 // Destroys the hidden view (at the end of the program, before wx is cleaned up).
 void ReleasePlayerScheme();
 

@@ -62,6 +62,10 @@ WebPlayer::~WebPlayer() {
       owed_->orphan = true;
       view_->Hide();
       view_->Reparent(PlayerAnchor());
+    } else if (IsPlayerAnchor(view_->GetParent())) {
+      // A view waiting outside every window (made ahead of a dialog, or handed back by one) has
+      // no window to take it down with it.
+      view_->Destroy();
     }
   }
 }

@@ -206,8 +206,14 @@ TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRota
              !panel.upper()->LastFailure().empty() || !panel.lower()->LastFailure().empty();
     }, 90)) << "update " << update << " not drawn";
     ASSERT_EQ(panel.upper()->LastFailure() + panel.lower()->LastFailure(), "");
+    // The page reports the frame drawn; on a busy machine the screen shows it a little later.
     RunUntil([] { return false; }, 0.3);
     const uint32_t cellColour = ColorIndexRGB(p.button, 2);
+    RunUntil([&] {
+      const wxImage lower = wg::testing::GrabClient(panel.lower()->View());
+      return Near(wg::testing::PixelAt(wg::testing::GrabClient(panel.upper()->View()), 2, 2), ProjectBackground(p)) &&
+             Near(wg::testing::PixelAt(lower, lower.GetWidth() / 2 - p.button.iw / 3, lower.GetHeight() / 2), cellColour);
+    }, 5);
     const wxImage upper = wg::testing::GrabClient(panel.upper()->View());
     const BarGeometry g = ComputeBarGeometry(SanitisedProject(p), 2, Twips::FromPixels(upper.GetWidth()),
                                              Twips::FromPixels(upper.GetHeight()));
@@ -237,7 +243,8 @@ TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRota
   }
   EXPECT_NE(Bytes(dir + "ft1a.swf"), firstUpper) << "the fourth update rewrites ft1a.swf";
   EXPECT_EQ(panel.upper()->Renderer(), "wgpu-webgl");
-  EXPECT_TRUE(panel.upper()->ConsoleErrors().empty() && panel.lower()->ConsoleErrors().empty());
+  for (const WebPlayer* player : {panel.upper(), panel.lower()})
+    for (const std::string& error : player->ConsoleErrors()) ADD_FAILURE() << "console: " << error;
   // The files as the program wrote them go on to the player harness.
   if (const char* out = std::getenv("WG_PREVIEW_MOVIES")) {
     std::filesystem::remove_all(out);
