@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "common/atomic_file.h"
+
 bool WriteRgbaPng(const std::string& path, int width, int height, const std::vector<uint32_t>& colour,
                   const std::vector<uint8_t>& alpha, std::string& error) {
   const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
@@ -11,7 +13,10 @@ bool WriteRgbaPng(const std::string& path, int width, int height, const std::vec
     error = "nothing to write";
     return false;
   }
-  FILE* f = std::fopen(path.c_str(), "wb");
+  // Written beside the target and renamed over it once whole: a failed or killed render
+  // leaves the previous picture as it was.
+  wg::AtomicFile out;
+  FILE* f = out.Open(path);
   if (!f) {
     error = "cannot create " + path;
     return false;
@@ -40,10 +45,9 @@ bool WriteRgbaPng(const std::string& path, int width, int height, const std::vec
     ok = true;
   }
   png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-  if (std::fclose(f) != 0) ok = false;
-  if (!ok) {
+  if (!ok || !out.Commit()) {
     error = "cannot write " + path;
-    std::remove(path.c_str());
+    return false;
   }
-  return ok;
+  return true;
 }
