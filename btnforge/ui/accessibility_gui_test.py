@@ -14,8 +14,8 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_program, states,  # noqa: E402
-                           wait_for, wait_for_app)
+from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_with_profile,  # noqa: E402
+                           states, wait_for)
 
 TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
            32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]
@@ -27,12 +27,8 @@ def main():
     start_bus()
     app_process = None
     try:
-        profile = os.path.join(work, "profile.ini")
-        with open(profile, "w") as f:
-            # Below the windows of the in-process tests, which read the screen back.
-            f.write("[DefWnd]\nx=0\ny=620\ncx=640\ncy=400\nzoom=0\n")
-        app_process = start_program(program, work, {"WG_PROFILE": profile})
-        app = wait_for_app("btnforge", app_process, work)
+        # Below the windows of the in-process tests, which read the screen back.
+        app_process, app = start_with_profile(program, "btnforge", work, "[DefWnd]\nx=0\ny=620\ncx=640\ncy=400\nzoom=0\n")
         if app is None:
             return
         ids = wait_for(lambda: (lambda m: m if "ToolBar/32815" in m and "MainFrame/View" in m else None)(by_id(app)), 20, 0.25) or by_id(app)

@@ -1,6 +1,6 @@
 #include "btnforge/ui/dialogs/template_list_box.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 
@@ -8,38 +8,10 @@
 #include <cstring>
 
 #include "btnforge/app/template_library.h"
+#include "btnforge/ui/controls/item_cell.h"
 #include "common/ui/accessible.h"
 
 namespace btnforge {
-
-// One thumbnail's cell; the list does the drawing and the hover.
-class TemplateCell : public wxWindow {
- public:
-  TemplateCell(TemplateListBox* list, int index)
-      : wxWindow(list, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-        list_(list),
-        index_(index) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-      wxAutoBufferedPaintDC dc(this);
-      list_->PaintCell(index_, dc);
-    });
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-      const wxPoint p = GetPosition() + e.GetPosition();
-      list_->PointerAt(p.x, p.y);
-    });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-      const wxPoint p = GetPosition() + e.GetPosition();
-      list_->PointerAt(p.x, p.y);
-      list_->ClickHovered();
-    });
-    Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { list_->Wheel(e); });
-  }
-
- private:
-  TemplateListBox* list_;
-  int index_;
-};
 
 namespace {
 
@@ -67,7 +39,21 @@ TemplateListBox::TemplateListBox(wxWindow* parent, const TemplateLibrary& librar
       apply_(std::move(apply)),
       timer_(this) {
   SetBackgroundColour(*wxWHITE);
-  for (int i = 0; i < kTemplateCount; ++i) cells_[static_cast<size_t>(i)] = new TemplateCell(this, i);
+  // One cell a thumbnail; the list does the drawing and the hover.
+  for (int i = 0; i < kTemplateCount; ++i) {
+    auto* cell = new ItemCell(this, [this, i](wxDC& dc, const wxSize&) { PaintCell(i, dc); });
+    cell->Bind(wxEVT_MOTION, [this, cell](wxMouseEvent& e) {
+      const wxPoint p = cell->GetPosition() + e.GetPosition();
+      PointerAt(p.x, p.y);
+    });
+    cell->Bind(wxEVT_LEFT_DOWN, [this, cell](wxMouseEvent& e) {
+      const wxPoint p = cell->GetPosition() + e.GetPosition();
+      PointerAt(p.x, p.y);
+      ClickHovered();
+    });
+    cell->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { Wheel(e); });
+    cells_[static_cast<size_t>(i)] = cell;
+  }
   SetMinSize(wxSize(-1, kTemplateRowHeight));
   SetScrollRate(0, kTemplateRowHeight);
   SetVirtualSize(1, kTemplateListRows * kTemplateRowHeight);

@@ -39,7 +39,6 @@ class TemplateListBox : public wxScrolled<wxPanel> {
   wxWindow* Cell(int index) const { return cells_[static_cast<size_t>(index)]; }
 
  private:
-  friend class TemplateCell;
   void SetHover(int hover);
   void Layout2();
   void PaintCell(int index, wxDC& dc);

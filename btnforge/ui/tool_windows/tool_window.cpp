@@ -1,5 +1,6 @@
 #include "btnforge/ui/tool_windows/tool_window.h"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -59,6 +60,17 @@ wg::AccRole RoleOf(CtlKind k) {
   return wg::AccRole::Window;
 }
 
+// The name outside readers see: the control's text, except where that text lists the items.
+wxString AccessibleName(const CtlDesc& c) {
+  switch (c.kind) {
+    case CtlKind::Close: return "Close";
+    case CtlKind::ShapeList: return "Shape";
+    case CtlKind::TextureList: return "Texture";
+    case CtlKind::Tab: return "Group";
+    default: return U(c.text);
+  }
+}
+
 wxArrayString Items(const std::vector<std::string>& items) {
   wxArrayString a;
   for (const std::string& s : items) a.Add(U(s));
@@ -106,7 +118,7 @@ void ToolWindow::Build(const ShapeStrips* strips) {
     widgets_[c.id] = w;
     descs_[c.id] = &c;
     const std::string accId = std::string(core_.desc().name) + "/" + std::to_string(c.id);
-    wg::SetAccessible(w, accId, U(c.kind == CtlKind::Close ? "Close" : c.text), RoleOf(c.kind));
+    wg::SetAccessible(w, accId, AccessibleName(c), RoleOf(c.kind));
     const bool grows = c.kind == CtlKind::Marker || c.kind == CtlKind::Gradient || c.kind == CtlKind::List ||
                        c.kind == CtlKind::ShapeList || c.kind == CtlKind::TextureList || c.kind == CtlKind::CaptionEdit ||
                        c.kind == CtlKind::Tab;
@@ -194,8 +206,14 @@ wxWindow* ToolWindow::Make(const CtlDesc& c, const ShapeStrips* strips) {
       w->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this, w, cid = c.id](wxBookCtrlEvent& e) {
         if (e.GetEventObject() != w) return;
         core_.model().User(cid).sel = w->GetSelection();
+        ShowTabGroup(cid);
         UserChanged(cid);
       });
+      // Every tab in view, none behind scroll arrows: the strip is as wide as its tabs need.
+      gtk_notebook_set_scrollable(GTK_NOTEBOOK(w->GetHandle()), FALSE);
+      int minimum = 0, natural = 0;
+      gtk_widget_get_preferred_width(w->GetHandle(), &minimum, &natural);
+      w->SetMinSize(wxSize(std::max(natural, 240), -1));
       return w;
     }
     case CtlKind::Button:
@@ -223,11 +241,11 @@ wxWindow* ToolWindow::Make(const CtlDesc& c, const ShapeStrips* strips) {
     case CtlKind::TextureList: {
       PreviewList* w = nullptr;
       if (c.kind == CtlKind::ShapeList) {
-        auto* shapes = new ShapeListBox(this, id, wxDefaultPosition, wxSize(160, 200), accId, U(c.text));
+        auto* shapes = new ShapeListBox(this, id, wxDefaultPosition, wxSize(160, 200), accId, AccessibleName(c));
         if (strips) shapes->SetStrips(&strips->normal, &strips->selected);
         w = shapes;
       } else {
-        w = new TextureListBox(this, id, wxDefaultPosition, wxSize(120, 200), accId, U(c.text));
+        w = new TextureListBox(this, id, wxDefaultPosition, wxSize(120, 200), accId, AccessibleName(c));
       }
       for (size_t n = 1; n <= s.items.size(); ++n) w->AddItem(static_cast<int>(n));
       w->Bind(wxEVT_LISTBOX, [this, w, cid = c.id](wxCommandEvent& e) {
@@ -347,12 +365,7 @@ void ToolWindow::ShowControl(int id) {
     case CtlKind::Tab: {
       auto* nb = static_cast<wxNotebook*>(w);
       if (s.sel >= 0) nb->ChangeSelection(static_cast<size_t>(s.sel));
-      // The tile list shows the tab's group.
-      for (const auto& [other, ow] : widgets_)
-        if (descs_[other]->kind == CtlKind::TextureList) {
-          static_cast<TextureListBox*>(ow)->SetTextureMap(GroupMap(s.sel));
-          ow->Refresh();
-        }
+      ShowTabGroup(id);
       break;
     }
     case CtlKind::ShapeList:
@@ -393,6 +406,13 @@ void ToolWindow::ShowControl(int id) {
     case CtlKind::Spin:
       break;
   }
+}
+
+void ToolWindow::ShowTabGroup(int tabId) {
+  // The tile list shows the tiles of the tab's group, whoever chose the tab.
+  const int group = core_.model().At(tabId).sel;
+  for (const auto& [id, w] : widgets_)
+    if (descs_[id]->kind == CtlKind::TextureList) static_cast<TextureListBox*>(w)->SetTextureMap(GroupMap(group));
 }
 
 void ToolWindow::OnCharHook(wxKeyEvent& e) {

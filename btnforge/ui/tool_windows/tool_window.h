@@ -41,6 +41,7 @@ class ToolWindow : public wxDialog {
   void ShowControl(int id);  // model to widget
   void UserChanged(int id);
   void Step(const CtlDesc& spin, int delta);
+  void ShowTabGroup(int tabId);
   void OnCharHook(wxKeyEvent& e);
 
   ToolWindowCore& core_;

@@ -49,6 +49,16 @@ def start_program(program, work, extra_env):
     return subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
 
 
+def start_with_profile(program, names, work, profile_text):
+    """Starts `program` on a profile of its own (profile_text written to work/profile.ini) and
+    waits for its application `names` on the accessibility bus: (process, application or None)."""
+    profile = os.path.join(work, "profile.ini")
+    with open(profile, "w") as f:
+        f.write(profile_text)
+    app_process = start_program(program, work, {"WG_PROFILE": profile})
+    return app_process, wait_for_app(names, app_process, work)
+
+
 def wait_for_app(names, app_process, work):
     """The program's application on the accessibility bus; None, after a failed check and the
     program's output, when it does not appear within 30 s."""
@@ -98,6 +108,67 @@ def by_id(app):
 def states(obj):
     obj.clear_cache()  # the states as they are now, not as last read
     return obj.getState()
+
+
+# Real input: the accessibility registry passes these to the X server (XTest), which delivers
+# them as it would a keyboard's and a mouse's, to the focused window and the one under the pointer.
+MODIFIERS = {"shift": 1, "ctrl": 4, "alt": 8}
+
+
+def press(key, *modifiers):
+    """Presses and releases `key` (an X key name such as "e", "Return", "Down") with the named
+    modifiers held."""
+    import gi
+    gi.require_version("Gdk", "3.0")
+    from gi.repository import Gdk
+    mask = sum(MODIFIERS[m] for m in modifiers)
+    if mask:
+        pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        pyatspi.Registry.generateKeyboardEvent(Gdk.keyval_from_name(key), None, pyatspi.KEY_SYM)
+    finally:
+        if mask:
+            pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+def type_text(text):
+    """Types `text` key by key."""
+    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
+
+
+def extents(obj):
+    """(x, y, width, height) of an object on the screen."""
+    obj.clear_cache()
+    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+def click(obj, dx=None, dy=None):
+    """A left click of the mouse on an object: at its centre, or at (dx, dy) from its corner."""
+    x, y, w, h = extents(obj)
+    pyatspi.Registry.generateMouseEvent(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy), "b1c")
+
+
+def screen(path):
+    """The whole screen as a Pillow image (RGB), read from the X server; also saved at path."""
+    import subprocess
+    from PIL import Image
+    subprocess.run(["/usr/bin/import", "-window", "root", path], check=True, stderr=subprocess.DEVNULL)
+    return Image.open(path).convert("RGB")
+
+
+def find(root, predicate):
+    """The first object under root (breadth first) for which predicate holds, or None."""
+    queue = [root]
+    while queue:
+        obj = queue.pop(0)
+        try:
+            if predicate(obj):
+                return obj
+            queue.extend(c for c in (obj.getChildAtIndex(i) for i in range(obj.childCount)) if c is not None)
+        except Exception:  # an object that went away while we walked
+            continue
+    return None
 
 
 def end_session(app_process, work):

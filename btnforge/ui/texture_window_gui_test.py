@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""The Texture window used as a person would: the program runs on its own display and
+accessibility bus, the tabs and tiles are chosen with real clicks of the mouse (through the X
+server), and the tile list is read back from the screen. Each tab must list its own group's ten
+tiles, drawn from the renderer's texture maps; the tab strip shows every tab; the list names
+its items; and the document stores the group and tile chosen (saved with real keys, read back
+by vnbtool).
+
+Usage: dbus-run-session -- /usr/bin/python3 texture_window_gui_test.py PATH/TO/btnforge
+       PATH/TO/texture_maps.bin PATH/TO/vnbtool [SHOT_FOLDER]
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import (by_id, check, click, end_session, exit_with_report, extents, find, press,  # noqa: E402
+                           screen, start_bus, start_with_profile, states, type_text, wait_for)
+
+GROUPS = ["Small", "Large", "Noise", "Artistic"]
+TILE = 64
+PREVIEW_W, PREVIEW_H = 60, 30  # the tile's top-left corner, centred in its 40-pixel item
+
+
+def tile_pixel(maps, group, tile, x, y):
+    """Grey level of the renderer's map: group g, tile t (from 0), row y, column x."""
+    return maps[group * 10 * TILE * TILE + tile * TILE * TILE + y * TILE + x]
+
+
+def preview_mismatch(shot, item, maps, group, tile):
+    """None when the item on the screen shows tile `tile` of `group`, else what differs. The
+    preview's outermost pixels carry its frame, so its inside is compared."""
+    x, y, w, h = item
+    left, top = x + w // 2 - PREVIEW_W // 2, y + h // 2 - PREVIEW_H // 2
+    for py in range(1, PREVIEW_H - 1):
+        for px in range(1, PREVIEW_W - 1):
+            g = tile_pixel(maps, group, tile, px, py)
+            got = shot.getpixel((left + px, top + py))
+            if got != (g, g, g):
+                return "pixel (%d, %d) of the preview is %r, the map has %d" % (px, py, got, g)
+    return None
+
+
+def main():
+    program, maps_path, vnbtool = sys.argv[1:4]
+    shots = sys.argv[4] if len(sys.argv) > 4 else None
+    with open(maps_path, "rb") as f:
+        maps = f.read()
+    check(len(maps) == 4 * 10 * TILE * TILE, "the texture maps are four groups of ten tiles")
+    # The groups' first tiles differ where the previews show them, so a list that keeps one
+    # group's tiles cannot pass for another's.
+    firsts = [bytes(tile_pixel(maps, g, 0, x, y) for y in range(PREVIEW_H) for x in range(PREVIEW_W)) for g in range(4)]
+    check(len(set(firsts)) == 4, "the four groups' first tiles differ")
+
+    work = tempfile.mkdtemp(prefix="bf_texture_")
+    start_bus()
+    app_process = None
+    try:
+        app_process, app = start_with_profile(program, "btnforge", work, "[DefWnd]\nx=0\ny=0\ncx=640\ncy=400\nzoom=0\n")
+        if app is None:
+            return
+        ids = wait_for(lambda: (lambda m: m if "MainMenu/32824" in m else None)(by_id(app)), 60, 0.25) or {}
+        check("MainMenu/32824" in ids, "the Window menu's Texture item by id")
+        if "MainMenu/32824" not in ids:
+            return
+        ids["MainMenu/32824"].queryAction().doAction(0)
+        found = wait_for(lambda: (lambda m: m if "TextureOptionsDlg/1026/10" in m else None)(by_id(app)), 60, 0.25) or {}
+        strip, tiles = found.get("TextureOptionsDlg/1170"), found.get("TextureOptionsDlg/1026")
+        check(strip is not None and tiles is not None, "the Texture window's tabs and tile list by id")
+        if strip is None or tiles is None:
+            return
+        check(tiles.getRole() == pyatspi.ROLE_LIST and tiles.name == "Texture", "the tile list is a list named Texture")
+        items = [found.get("TextureOptionsDlg/1026/%d" % n) for n in range(1, 11)]
+        check(all(i is not None and i.getRole() == pyatspi.ROLE_LIST_ITEM for i in items), "ten tiles as list items")
+        check([i.name for i in items if i is not None] == ["Tile %d" % n for n in range(1, 11)],
+              "the tiles named by number: %r" % [i.name for i in items if i is not None])
+
+        # Every tab in the strip, none behind its scroll arrows.
+        tabs = {}
+        for name in GROUPS:
+            tab = find(strip, lambda o, name=name: o.getRole() == pyatspi.ROLE_PAGE_TAB and o.name == name)
+            check(tab is not None, "the %s tab" % name)
+            tabs[name] = tab
+        if None in tabs.values():
+            return
+        sx, sy, sw, sh = extents(strip)
+        for name, tab in tabs.items():
+            x, y, w, h = extents(tab)
+            check(states(tab).contains(pyatspi.STATE_SHOWING) and w > 0 and sx <= x and x + w <= sx + sw,
+                  "the %s tab shows whole in the strip: tab %r, strip %r" % (name, (x, y, w, h), (sx, sy, sw, sh)))
+
+        # Each tab, chosen with a click, lists its own group's tiles.
+        lx, ly, lw, lh = extents(tiles)
+        for group in [2, 1, 3, 0]:
+            name = GROUPS[group]
+            click(tabs[name])
+            chosen = wait_for(lambda: states(tabs[name]).contains(pyatspi.STATE_SELECTED), 60)
+            check(chosen, "the %s tab chosen by a click" % name)
+            visible = [(n, extents(items[n])) for n in range(10)]
+            visible = [(n, e) for n, e in visible if e[3] > 0 and e[1] >= ly and e[1] + e[3] <= ly + lh]
+            check(len(visible) >= 3, "at least three whole tiles in view (%d)" % len(visible))
+            shot_path = os.path.join(shots or work, "texture_%s.png" % name.lower())
+
+            def mismatch():
+                shot = screen(shot_path)
+                for n, e in visible:
+                    why = preview_mismatch(shot, e, maps, group, n)
+                    if why:
+                        return "tile %d: %s" % (n + 1, why)
+                return None
+            wait_for(lambda: mismatch() is None, 60, 0.2)
+            why = mismatch()
+            check(why is None, "the %s tab lists the %s tiles (%s)" % (name, name, why))
+            check(states(items[0]).contains(pyatspi.STATE_SHOWING) and items[0].description == "selected",
+                  "the %s tab selects its first tile (%r)" % (name, items[0].description))
+
+        # A tile of the Noise group chosen with a click, then with keys, is what the document stores.
+        click(tabs["Noise"])
+        wait_for(lambda: states(tabs["Noise"]).contains(pyatspi.STATE_SELECTED), 60)
+        # Without a window manager a click gives no window the keyboard: the list asks for it
+        # through the accessibility tree first, as a window manager's focus would.
+        tiles.queryComponent().grabFocus()
+        wait_for(lambda: states(tiles).contains(pyatspi.STATE_FOCUSED), 60)
+        click(items[3])
+        picked = wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "4", 60)
+        check(picked, "the fourth tile chosen by a click (%r)" % tiles.description)
+        check(items[3].description == "selected" and items[0].description == "", "the chosen tile alone is selected")
+        # The keys of a list: End goes to the last tile and scrolls it into view, Up one back.
+        press("End")
+        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "10", 60)
+        x, y, w, h = extents(items[9])
+        check(tiles.description == "10" and ly <= y and y + h <= ly + lh,
+              "End chooses the last tile, in view (%r, item at %r)" % (tiles.description, (x, y, w, h)))
+        press("Up")
+        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "9", 60)
+        check(tiles.description == "9", "Up chooses the tile before (%r)" % tiles.description)
+
+        # Saved with real keys into the chooser (Ctrl+S on the main frame), read back by vnbtool.
+        saved = os.path.join(work, "noise.vnb")
+        # The document takes the window's values on the main frame's next tick.
+        click(ids["MainFrame/View"])
+        press("s", "ctrl")
+        dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), 60, 0.25)
+        check(dialog is not None, "Ctrl+S opens the save dialog")
+        if dialog is None:
+            return
+        press("a", "ctrl")
+        type_text(saved)
+        press("Return")
+        wait_for(lambda: os.path.exists(saved), 60, 0.25)
+        check(os.path.exists(saved), "the project saved")
+        if os.path.exists(saved):
+            info = subprocess.run([vnbtool, "info", saved], capture_output=True, text=True).stdout
+            fields = dict(line.split()[1:3] for line in info.splitlines() if len(line.split()) >= 3)
+            check(fields.get("texture.group") == "2" and fields.get("texture.tile") == "8",
+                  "the document stores the Noise group and its ninth tile (group %r, tile %r)"
+                  % (fields.get("texture.group"), fields.get("texture.tile")))
+    finally:
+        end_session(app_process, work)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
