@@ -29,6 +29,7 @@
 #include "btnforge/app/button_engine.h"
 #include "btnforge/app/command_table.h"
 #include "btnforge/ui/command_bars.h"
+#include "btnforge/ui/dialogs/name_follows_filter.h"
 #include "btnforge/ui/dialogs/template_bar.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
@@ -353,6 +354,7 @@ void CMainFrame::OnExportButtonImage() {
                       FromUtf8(bf::ExportNameForFilter(name, remembered)), FromUtf8(bf::ExportFilterList()),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   dialog.SetFilterIndex(remembered - 1);
+  RenameOnFilterChange(dialog, [](const std::string& n, int filter) { return bf::ExportNameForFilter(n, filter + 1); });
   if (dialog.ShowModal() != wxID_OK) return;
   wxBusyCursor wait;
   // A name without an extension takes the chosen filter's; a name's export extension decides

@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+"""Export Button Image through the system's save dialog, used as a person would: Ctrl+E on the
+main frame (real keys through the X server) opens the dialog; the filter list is worked through
+the accessibility tree. Choosing another filter gives the name that filter's extension while the
+dialog is open, and Save writes that type; a name typed with another export extension is
+written as the type its extension names.
+
+Usage: dbus-run-session -- /usr/bin/python3 export_dialog_gui_test.py PATH/TO/btnforge [SHOT_FOLDER]
+"""
+import os
+import sys
+import tempfile
+
+import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import (by_id, check, click, end_session, exit_with_report, find, press, screen,  # noqa: E402
+                           start_bus, start_with_profile, type_text, wait_for)
+
+MAGIC = {"png": b"\x89PNG\r\n\x1a\n", "gif": b"GIF8", "jpg": b"\xff\xd8\xff"}
+
+
+def kind_of(path):
+    with open(path, "rb") as f:
+        head = f.read(8)
+    return next((k for k, m in MAGIC.items() if head.startswith(m)), None)
+
+
+def open_dialog(app):
+    """Ctrl+E, and the save dialog with its name field; (None, None) when it does not open."""
+    press("e", "ctrl")
+    dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), 60, 0.25)
+    check(dialog is not None, "Ctrl+E opens the save dialog")
+    if dialog is None:
+        return None, None
+    # The shown editable field; the chooser's folder popovers hold hidden ones.
+    name = wait_for(lambda: find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT and
+                                 o.getState().contains(pyatspi.STATE_EDITABLE) and
+                                 o.getState().contains(pyatspi.STATE_SHOWING)), 60, 0.25)
+    check(name is not None, "the dialog's name field")
+    return dialog, name
+
+
+def text_of(field):
+    field.clear_cache()
+    t = field.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def choose_filter(dialog, label):
+    """Chooses the filter named `label` in the dialog's filter list, as a click on its entry does."""
+    combo = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX and
+                 find(o, lambda i: i.getRole() == pyatspi.ROLE_MENU_ITEM and i.name == label) is not None)
+    check(combo is not None, "the filter list offers %r" % label)
+    if combo is None:
+        return False
+    item = find(combo, lambda i: i.getRole() == pyatspi.ROLE_MENU_ITEM and i.name == label)
+    item.queryAction().doAction(0)
+    return True
+
+
+def main():
+    program = sys.argv[1]
+    shots = sys.argv[2] if len(sys.argv) > 2 else None
+    work = tempfile.mkdtemp(prefix="bf_export_")
+    start_bus()
+    app_process = None
+    try:
+        # The dialog opens in the scratch folder on the GIF filter.
+        profile = "[DefWnd]\nx=0\ny=0\ncx=640\ncy=400\nzoom=0\n[VnbOpt]\nexp_f=%s/\nexp_t=2\n" % work
+        app_process, app = start_with_profile(program, "btnforge", work, profile)
+        if app is None:
+            return
+        ids = wait_for(lambda: (lambda m: m if "MainFrame/View" in m else None)(by_id(app)), 60, 0.25) or {}
+        check("MainFrame/View" in ids, "the view by id")
+        if "MainFrame/View" not in ids:
+            return
+        click(ids["MainFrame/View"])  # the frame has the keyboard
+
+        # The GIF filter's name; choosing PNG makes it Untitled.png, and Save writes a PNG.
+        dialog, name = open_dialog(app)
+        if name is None:
+            return
+        check(text_of(name) == "Untitled.gif", "the dialog opens on Untitled.gif (%r)" % text_of(name))
+        if choose_filter(dialog, "PNG (*.png)"):
+            wait_for(lambda: text_of(name) == "Untitled.png", 60)
+            check(text_of(name) == "Untitled.png", "the PNG filter renames it Untitled.png (%r)" % text_of(name))
+        if shots:
+            screen(os.path.join(shots, "export_png_filter.png"))
+        press("Return")
+        png = os.path.join(work, "Untitled.png")
+        wait_for(lambda: os.path.exists(png) and kind_of(png), 60, 0.25)
+        check(os.path.exists(png) and kind_of(png) == "png", "Save wrote Untitled.png as a PNG")
+        check(not os.path.exists(os.path.join(work, "Untitled.gif")), "no GIF written")
+
+        # A name typed with .jpg, the PNG filter still chosen, writes a JPEG.
+        dialog, name = open_dialog(app)
+        if name is None:
+            return
+        check(text_of(name) == "Untitled.png", "the dialog reopens on the PNG filter (%r)" % text_of(name))
+        press("a", "ctrl")
+        type_text("typed.jpg")
+        wait_for(lambda: text_of(name) == "typed.jpg", 60)
+        check(text_of(name) == "typed.jpg", "the typed name stands (%r)" % text_of(name))
+        press("Return")
+        jpg = os.path.join(work, "typed.jpg")
+        wait_for(lambda: os.path.exists(jpg) and kind_of(jpg), 60, 0.25)
+        check(os.path.exists(jpg) and kind_of(jpg) == "jpg", "the typed .jpg wrote a JPEG")
+
+        # The typed type is remembered; back and forth between filters, the name follows each;
+        # Cancel writes nothing.
+        dialog, name = open_dialog(app)
+        if name is None:
+            return
+        check(text_of(name) == "Untitled.jpg", "the dialog reopens on the JPEG filter (%r)" % text_of(name))
+        for label, want in (("GIF (*.gif)", "Untitled.gif"), ("TGA (*.tga)", "Untitled.tga"), ("PNG (*.png)", "Untitled.png")):
+            if choose_filter(dialog, label):
+                wait_for(lambda: text_of(name) == want, 60)
+                check(text_of(name) == want, "the %s filter gives %s (%r)" % (label, want, text_of(name)))
+        press("Escape")
+        wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER) is None, 60, 0.25)
+        check(sorted(f for f in os.listdir(work) if f.startswith(("Untitled", "typed"))) == ["Untitled.png", "typed.jpg"],
+              "Cancel wrote nothing: %r" % sorted(os.listdir(work)))
+    finally:
+        end_session(app_process, work)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
