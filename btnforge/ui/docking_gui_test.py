@@ -111,6 +111,13 @@ def main():
         floating = wait_for(lambda: (lambda e: e if e[1] > fy + 250 else None)(extents(toolbar)), 60, 0.2)
         check(floating is not None, "the toolbar floats where it was dropped (%r)" % (extents(toolbar),))
         shot(shots, "2-floating")
+        # Its buttons still reach the frame: Increased Size clicked on the floating toolbar.
+        zoom = ids.get("ToolBar/32773")
+        if zoom is not None:
+            zx, zy, zw, zh = extents(zoom)
+            click(zx + zw // 2, zy + zh // 2)
+            check(wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED), 60, 0.2),
+                  "a click on the floating toolbar's Increased Size reaches the frame")
 
         # By its gripper just past the frame's left edge: docked there, standing upright.
         drag(gripper(toolbar), (fx - 10, fy + 300))
