@@ -1,6 +1,8 @@
 #pragma once
-// Which of the frame's bars are shown, kept in the profile section "BarStates" and restored at
-// start. Every bar is shown until the profile says otherwise.
+// Which of the frame's bars are shown and where they are, kept in the profile section
+// "BarStates" and restored at start. Every bar is shown until the profile says otherwise; the
+// arrangement is the window side's text, empty until one was saved.
+#include <string>
 
 namespace btnforge {
 
@@ -10,6 +12,7 @@ struct BarStates {
   bool toolBar = true;
   bool statusBar = true;
   bool templateLibrary = true;
+  std::string layout;
 };
 
 BarStates LoadBarStates(Profile& profile);

@@ -16,6 +16,7 @@
 #include "btnforge/ui/wx_command_ids.h"
 #include "common/ui/accessible.h"
 #include "common/ui/menu_marks.h"
+#include "common/ui/menu_pictures.h"
 
 namespace btnforge {
 namespace {
@@ -106,11 +107,10 @@ void CommandBars::BuildMenus() {
       const bool check = IsCheck(e.command);
       auto* item = new wxMenuItem(menu, WxId(e.command), FromUtf8(EntryLabel(e)), FromUtf8(texts_.Prompt(e.command)),
                                   check ? wxITEM_CHECK : wxITEM_NORMAL);
-      if (!check) {
-        const wxBitmap art = ToolbarBitmap(e.command);
-        if (art.IsOk()) item->SetBitmap(art);
-      }
+      const wxBitmap art = check ? wxBitmap() : ToolbarBitmap(e.command);
+      if (art.IsOk()) item->SetBitmap(art);
       menu->Append(item);
+      if (art.IsOk()) wg::ShowMenuItemPicture(item);  // the toolbar's picture beside its command
       wg::SetAccessibleMenuItem(item, MenuItemAccessibleId(e.command), FromUtf8(PlainLabel(EntryLabel(e))));
     }
     bar->Append(menu, FromUtf8(popup.title));
@@ -123,7 +123,10 @@ void CommandBars::BuildMenus() {
 }
 
 void CommandBars::BuildToolbar() {
-  wxToolBar* tb = frame_.CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL);
+  // The frame docks it where the user puts it (see FrameDocking); it lies flat at first.
+  toolBar_ = new wxToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER, "Toolbar");
+  wxToolBar* tb = toolBar_;
   tb->SetToolBitmapSize(wxSize(16, 16));
   for (int c : ToolbarCommands()) {
     if (c == 0) {

@@ -5,6 +5,7 @@ class wxFrame;
 class wxKeyEvent;
 class wxMenu;
 class wxMenuItem;
+class wxToolBar;
 
 namespace btnforge {
 
@@ -21,6 +22,8 @@ class CommandBars {
 
   // The popup holding the recent files (the place of the "Recent File" entry).
   wxMenu* recentMenu() const { return recentMenu_; }
+  // The toolbar, a child of the frame that the frame lays out (it is not the frame's own bar).
+  wxToolBar* toolBar() const { return toolBar_; }
   // Gives a menu item of a command its prompt and accessible id (the recent files, added later).
   void DescribeMenuItem(wxMenuItem* item, int command) const;
   // Brings every menu item's enabled and checked state up to date now. GTK asks only when a
@@ -36,6 +39,7 @@ class CommandBars {
   CommandRouter& router_;
   const CommandTexts& texts_;
   wxMenu* recentMenu_ = nullptr;
+  wxToolBar* toolBar_ = nullptr;
 };
 
 // The command whose accelerator a key press is (0 when none): the frame's keys also work in

@@ -39,8 +39,8 @@ void CMainFrame::RegisterCommands() {
   for (int k = 0; k < kColorEntryCount; ++k) {
     r.Register(ColorEntryCommand(k), [this, k] { EditObjectColor(k); }, [this, k] { return CanEditObjectColor(k); });
   }
-  r.Register(cmd::ViewTemplateLibrary, [this] { ToggleBar(templateBar_); }, [this] { return templateBar_ != nullptr; },
-             [this] { return templateBar_ && templateBar_->IsShown(); });
+  r.Register(cmd::ViewTemplateLibrary, [this] { ToggleBar(templateBar()); }, [this] { return templateBar() != nullptr; },
+             [this] { return templateBar() && templateBar()->IsShown(); });
 }
 
 }  // namespace btnforge

@@ -2,6 +2,7 @@
 
 #include "btnforge/ui/tool_windows/tool_windows.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/busyinfo.h>
 #include <wx/utils.h>
 #include <wx/filedlg.h>
@@ -30,6 +31,7 @@
 #include "btnforge/app/command_table.h"
 #include "btnforge/ui/command_bars.h"
 #include "btnforge/ui/dialogs/name_follows_filter.h"
+#include "btnforge/ui/frame_docking.h"
 #include "btnforge/ui/dialogs/template_bar.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
@@ -79,10 +81,26 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   status->SetStatusText("Ok", 1);
 
   view_ = new CVantorView(this, *this);
-  RestoreBarStates();
+  docking_ = std::make_unique<FrameDocking>(*this, *view_, *bars_->toolBar());
   CreateToolWindows();
   CreateTemplateBar();
+  RestoreBarStates();
 
+  // Closed from its caption: the View menu's check mark follows at once.
+  Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& e) {
+    e.Skip();
+    CallAfter([this] {
+      templateBarShown_ = templateBar() && templateBar()->IsShown();
+      bars_->UpdateMenuStates();
+    });
+  });
+  // However the frame is resized, the template bar stays docked on its side.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+    e.Skip();
+    if (e.GetSize().x >= 10 && e.GetSize().x <= 10000 && e.GetSize().y >= 10 && e.GetSize().y <= 10000) {
+      docking_->KeepTemplateBarDocked();
+    }
+  });
   Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this);
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
@@ -99,7 +117,12 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
 CMainFrame::~CMainFrame() {
   timer1_.Stop();
   timer2_.Stop();
+  docking_.reset();  // the docking lets go of the frame before it goes
 }
+
+wxToolBar* CMainFrame::GetToolBar() const { return bars_ ? bars_->toolBar() : nullptr; }
+
+wxWindow* CMainFrame::templateBar() const { return docking_ ? docking_->templateBar() : nullptr; }
 
 void CMainFrame::StopTimers() {
   timer1_.Stop();
@@ -197,34 +220,26 @@ void CMainFrame::OpenWithDialog() {
 
 void CMainFrame::ToggleBar(wxWindow* bar) {
   if (!bar) return;
-  bar->Show(!bar->IsShown());
-  if (bar == templateBar_) templateBarShown_ = bar->IsShown();
+  const bool shown = !bar->IsShown();
+  if (!docking_->Show(bar, shown)) bar->Show(shown);  // the status bar is the frame's own
+  if (bar == templateBar()) templateBarShown_ = shown;
   // The frame lays its bars and the view out again, later (after this command).
   SendSizeEvent(wxSEND_EVENT_POST);
 }
 
 void CMainFrame::SetTemplateBar(wxWindow* bar) {
-  if (templateBar_ && templateBar_ != bar) {
-    SetSizer(nullptr);  // the view leaves the sizer it shared with the bar replaced
-    if (templateBar_ == libraryBar_) libraryBar_ = nullptr;
-    templateBar_->Destroy();
-  }
-  templateBar_ = bar;
-  if (!bar) return;
-  // The view takes the room the bar leaves on the right.
-  auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-  sizer->Add(view_, 1, wxEXPAND);
-  sizer->Add(bar, 0, wxEXPAND);
-  SetSizer(sizer);
-  bar->Show(templateBarShown_);
-  Layout();
+  if (templateBar() == libraryBar_ && bar != libraryBar_) libraryBar_ = nullptr;
+  const wxString caption = bar && !bar->GetLabel().empty() ? bar->GetLabel() : wxString("Template Library");
+  docking_->SetTemplateBar(bar, caption, templateBarShown_);
 }
 
 void CMainFrame::RestoreBarStates() {
   const BarStates states = LoadBarStates(profile_);
-  if (GetToolBar()) GetToolBar()->Show(states.toolBar);
+  docking_->RestoreLayout(states.layout);
+  docking_->Show(GetToolBar(), states.toolBar);
   if (GetStatusBar()) GetStatusBar()->Show(states.statusBar);
   templateBarShown_ = states.templateLibrary;
+  docking_->Show(templateBar(), templateBarShown_);
   SendSizeEvent();
 }
 
@@ -232,7 +247,8 @@ void CMainFrame::SaveBarStates() {
   BarStates states;
   states.toolBar = GetToolBar() && GetToolBar()->IsShown();
   states.statusBar = GetStatusBar() && GetStatusBar()->IsShown();
-  states.templateLibrary = templateBar_ ? templateBar_->IsShown() : templateBarShown_;
+  states.templateLibrary = templateBar() ? templateBar()->IsShown() : templateBarShown_;
+  states.layout = docking_->Layout();
   btnforge::SaveBarStates(profile_, states);
 }
 

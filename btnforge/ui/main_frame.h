@@ -25,6 +25,7 @@ class DocumentController;
 class ButtonEngine;
 class ToolWindows;
 class CommandBars;
+class FrameDocking;
 class HslColorButton;
 class ToolColorButtons;
 
@@ -75,10 +76,13 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   void SetToolWindows(ToolWindowPort& tools) { polling_.SetToolWindows(tools); }
   // The tool windows' colour buttons the colour commands edit; greyed while there are none.
   void SetColorButtons(ToolColorButtons* buttons) { colorButtons_ = buttons; }
-  // The template library bar, a child of the frame laid out beside the view; its shown state
-  // comes from the profile ("BarStates") and goes back there on close.
+  // The template library bar, docked right of the view; its shown state and place come from
+  // the profile ("BarStates") and go back there on close, like the toolbar's.
   void SetTemplateBar(wxWindow* bar);
-  wxWindow* templateBar() const { return templateBar_; }
+  wxWindow* templateBar() const;
+  // The toolbar: a child the frame docks (at the top at first), not the frame's own bar.
+  wxToolBar* GetToolBar() const override;
+  FrameDocking& docking() { return *docking_; }
   ToolWindows* toolWindows() { return tools_.get(); }
 
   // The texts resolved from the language file at start-up.
@@ -133,6 +137,7 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   CommandRouter router_;
   CommandTexts texts_;
   std::unique_ptr<CommandBars> bars_;
+  std::unique_ptr<FrameDocking> docking_;
   bool splashEnabled_ = true;
   NoToolWindows noTools_;
   std::unique_ptr<ToolWindows> tools_;
@@ -144,7 +149,6 @@ class CMainFrame : public wxFrame, private PictureSource, private PollFrame {
   int zoom_ = 0;
   float nudgeStep_ = kNudgeStep;
   ToolColorButtons* colorButtons_ = nullptr;
-  wxWindow* templateBar_ = nullptr;
   bool templateBarShown_ = true;
 };
 

@@ -36,6 +36,7 @@
 #include "btnforge/app/language_table.h"
 #include "btnforge/ui/controls/color_buttons.h"
 #include "btnforge/ui/main_frame.h"
+#include "btnforge/ui/toolbar_art.h"
 #include "btnforge/ui/tool_windows/tool_windows.h"
 #include "btnforge/app/profile.h"
 #include "common/testing/files.h"
@@ -43,6 +44,7 @@
 #include "common/ui/accessible.h"
 #include "common/ui/color_bar.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/menu_pictures.h"
 
 namespace btnforge {
 namespace {
@@ -588,6 +590,26 @@ TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) 
   EXPECT_FALSE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
   EXPECT_FALSE(frame->GetToolBar()->GetToolState(WxId(cmd::ViewTemplateLibrary)));
   EXPECT_EQ(frame->view()->GetSize().x, frame->GetClientSize().x) << "the view takes the bar's room";
+  // Closed from its caption's close button (a click where the docking draws it): the menu's
+  // check mark follows at once, and a resize keeps the bar docked on the right.
+  run(cmd::ViewTemplateLibrary);
+  ASSERT_TRUE(library->IsShown());
+  const wxRect barRect = library->GetScreenRect();
+  EXPECT_NEAR(barRect.GetRight(), frame->GetScreenPosition().x + frame->GetClientSize().x - 1, 3);
+  wxUIActionSimulator sim;
+  sim.MouseMove(barRect.GetRight() - 6, barRect.GetTop() - 10);
+  Pump(100);
+  sim.MouseClick();
+  for (int i = 0; i < 600 && library->IsShown(); ++i) Pump(100);
+  EXPECT_FALSE(library->IsShown()) << "closed from its caption";
+  Pump(50);
+  EXPECT_FALSE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
+  run(cmd::ViewTemplateLibrary);
+  frame->SetSize(700, 500);
+  Pump(100);
+  EXPECT_NEAR(library->GetScreenRect().GetRight(), frame->GetScreenPosition().x + frame->GetClientSize().x - 1, 3);
+  EXPECT_EQ(library->GetSize().x, barRect.GetWidth()) << "docked on the right at its width";
+  run(cmd::ViewTemplateLibrary);
   run(cmd::ViewTemplateLibrary);
   EXPECT_TRUE(library->IsShown());
   EXPECT_TRUE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
@@ -636,6 +658,7 @@ TEST_F(FrameTest, MenusCarryTheTableLabelsPicturesAndNoAltH) {
       EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(EntryLabel(e)));
       const bool onToolbar = std::find(tools.begin(), tools.end(), e.command) != tools.end();
       EXPECT_EQ(item->GetBitmap().IsOk(), onToolbar && !item->IsCheckable()) << e.command;
+      EXPECT_EQ(wg::MenuItemShowsPicture(item), onToolbar && !item->IsCheckable()) << e.command;
       std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
       if (accel) {
         EXPECT_FALSE(accel->GetFlags() == wxACCEL_ALT && accel->GetKeyCode() == 'H') << e.command;
@@ -668,6 +691,84 @@ double MsUntilMapped(GtkWidget* menu, std::chrono::steady_clock::time_point star
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   return -1;
+}
+
+// How much of a toolbar picture the screen shows at the place GTK gave the item's image: the
+// share of the picture's opaque pixels found on screen, at the best offset inside the place.
+double PictureShareOnScreen(GtkWidget* image, const wxImage& picture) {
+  GtkWidget* top = gtk_widget_get_toplevel(image);
+  GtkAllocation a;
+  gtk_widget_get_allocation(image, &a);
+  int x = 0, y = 0;
+  if (!gtk_widget_translate_coordinates(image, top, 0, 0, &x, &y)) return 0;
+  GdkPixbuf* shot = gdk_pixbuf_get_from_window(gtk_widget_get_window(top), x, y, a.width, a.height);
+  if (!shot) return 0;
+  const guchar* px = gdk_pixbuf_get_pixels(shot);
+  const int stride = gdk_pixbuf_get_rowstride(shot), channels = gdk_pixbuf_get_n_channels(shot);
+  double best = 0;
+  for (int oy = 0; oy + picture.GetHeight() <= a.height; ++oy) {
+    for (int ox = 0; ox + picture.GetWidth() <= a.width; ++ox) {
+      int opaque = 0, found = 0;
+      for (int py = 0; py < picture.GetHeight(); ++py) {
+        for (int pxl = 0; pxl < picture.GetWidth(); ++pxl) {
+          if (picture.HasAlpha() && picture.GetAlpha(pxl, py) < 255) continue;
+          ++opaque;
+          const guchar* s = px + (oy + py) * stride + (ox + pxl) * channels;
+          found += std::abs(s[0] - picture.GetRed(pxl, py)) <= 8 && std::abs(s[1] - picture.GetGreen(pxl, py)) <= 8 &&
+                   std::abs(s[2] - picture.GetBlue(pxl, py)) <= 8;
+        }
+      }
+      if (opaque > 0) best = std::max(best, double(found) / opaque);
+    }
+  }
+  g_object_unref(shot);
+  return best;
+}
+
+// Each drop-down opened as a click on its title does: every item of a toolbar command shows
+// the toolbar's picture on screen (check items show their mark only). With WG_KEEP_SHOTS set,
+// a screenshot of each open drop-down is left there.
+TEST_F(FrameTest, DropDownsShowTheToolbarPicturesOnScreen) {
+  wxMenuBar* bar = frame_->GetMenuBar();
+  const auto& tools = ToolbarCommands();
+  std::vector<int> pictured;
+  for (size_t popup = 0; popup < MainMenu().size(); ++popup) {
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(bar->GetHandle()));
+    GtkWidget* title = GTK_WIDGET(g_list_nth_data(titles, popup));
+    g_list_free(titles);
+    gtk_menu_shell_select_item(GTK_MENU_SHELL(bar->GetHandle()), title);
+    ASSERT_GE(MsUntilMapped(DropDown(bar, popup), std::chrono::steady_clock::now()), 0) << popup;
+    Pump(150);
+    if (const char* keep = std::getenv("WG_KEEP_SHOTS")) {
+      const std::string name = PlainLabel(MainMenu()[popup].title);
+      std::system(("/usr/bin/import -window root '" + std::string(keep) + "/menu-" + name + ".png'").c_str());
+    }
+    wxMenu* menu = bar->GetMenu(popup);
+    for (wxMenuItem* item : menu->GetMenuItems()) {
+      const int command = CommandFromWxId(item->GetId());
+      if (item->IsSeparator() || std::find(tools.begin(), tools.end(), command) == tools.end()) continue;
+      GtkWidget* image = nullptr;
+      if (g_object_class_find_property(G_OBJECT_GET_CLASS(item->GetMenuItem()), "image")) {
+        g_object_get(item->GetMenuItem(), "image", &image, nullptr);
+      }
+      if (item->IsCheckable()) {
+        EXPECT_TRUE(image == nullptr || !gtk_widget_is_drawable(image)) << command << ": a check item shows its mark only";
+      } else {
+        ASSERT_NE(image, nullptr) << command;
+        EXPECT_TRUE(gtk_widget_is_drawable(image)) << command;
+        const double share = PictureShareOnScreen(image, ToolbarBitmap(command).ConvertToImage());
+        EXPECT_GE(share, 0.9) << command << ": the toolbar picture beside " << item->GetItemLabelText();
+        pictured.push_back(command);
+      }
+      if (image) g_object_unref(image);
+    }
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
+    Pump(30);
+  }
+  for (int command : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::ExportButtonImage, cmd::EditUndo, cmd::EditRedo,
+                      cmd::EditCopyImage}) {
+    EXPECT_NE(std::find(pictured.begin(), pictured.end(), command), pictured.end()) << command;
+  }
 }
 
 // Keys typed as a user would (through the X server): Alt+H opens Help, Alt+E opens Edit,

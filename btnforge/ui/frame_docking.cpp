@@ -1,0 +1,124 @@
+#include "btnforge/ui/frame_docking.h"
+
+#include <wx/frame.h>
+#include <wx/toolbar.h>
+
+namespace btnforge {
+namespace {
+
+constexpr const char* kToolbarPane = "ToolBar";
+constexpr const char* kTemplatePane = "TemplateLibrary";
+constexpr const char* kViewPane = "View";
+constexpr int kTemplateBarWidth = 500;
+
+bool Upright(int side) { return side == wxAUI_DOCK_LEFT || side == wxAUI_DOCK_RIGHT; }
+
+wxAuiPaneInfo TemplatePane(const wxString& caption) {
+  return wxAuiPaneInfo()
+      .Name(kTemplatePane)
+      .Caption(caption)
+      .Right()
+      .BestSize(kTemplateBarWidth, -1)
+      .CloseButton(true)
+      .MaximizeButton(false)
+      .PinButton(false)
+      .Floatable(false)
+      .Movable(false)
+      .TopDockable(false)
+      .BottomDockable(false)
+      .LeftDockable(false);
+}
+
+}  // namespace
+
+FrameDocking::FrameDocking(wxFrame& frame, wxWindow& view, wxToolBar& toolbar)
+    : frame_(frame), toolbar_(toolbar), lyingSize_(toolbar.GetBestSize()), manager_(&frame) {
+  // A docked bar may take most of the frame: the template bar's 500 pixels beside a narrow view.
+  manager_.SetDockSizeConstraint(0.75, 0.75);
+  manager_.AddPane(&view, wxAuiPaneInfo().Name(kViewPane).CenterPane().PaneBorder(false));
+  manager_.AddPane(&toolbar_, wxAuiPaneInfo()
+                                  .Name(kToolbarPane)
+                                  .Caption(toolbar_.GetName())
+                                  .ToolbarPane()
+                                  .Top()
+                                  .Gripper()
+                                  .CloseButton(false));
+  // After every arrangement (a drag, a restored layout) the toolbar follows its side.
+  manager_.Bind(wxEVT_AUI_RENDER, [this](wxAuiManagerEvent& e) {
+    e.Skip();
+    FitToolbarToItsSide();
+  });
+  manager_.Update();
+}
+
+FrameDocking::~FrameDocking() { manager_.UnInit(); }
+
+void FrameDocking::SetTemplateBar(wxWindow* bar, const wxString& caption, bool shown) {
+  if (templateBar_ && templateBar_ != bar) {
+    manager_.DetachPane(templateBar_);
+    templateBar_->Destroy();
+  }
+  templateBar_ = bar;
+  if (bar) manager_.AddPane(bar, TemplatePane(caption).Show(shown));
+  manager_.Update();
+}
+
+bool FrameDocking::Show(wxWindow* bar, bool shown) {
+  if (!bar || (bar != templateBar_ && bar != &toolbar_)) return false;
+  manager_.GetPane(bar).Show(shown);
+  manager_.Update();
+  return true;
+}
+
+std::string FrameDocking::Layout() { return manager_.SavePerspective().utf8_string(); }
+
+void FrameDocking::RestoreLayout(const std::string& layout) {
+  if (layout.empty()) return;
+  // The captions are today's (the language may have changed since).
+  const wxString toolbarCaption = manager_.GetPane(&toolbar_).caption;
+  const wxString templateCaption = templateBar_ ? manager_.GetPane(templateBar_).caption : wxString();
+  if (!manager_.LoadPerspective(wxString::FromUTF8(layout), false)) return;
+  manager_.GetPane(kViewPane).Show();
+  manager_.GetPane(&toolbar_).Caption(toolbarCaption);
+  if (templateBar_) {
+    wxAuiPaneInfo& pane = manager_.GetPane(templateBar_);
+    // Right only, whatever the text said.
+    pane.Caption(templateCaption).Right().Floatable(false).Movable(false);
+  }
+  FitToolbarToItsSide();
+  manager_.Update();
+}
+
+void FrameDocking::KeepTemplateBarDocked() {
+  if (!templateBar_) return;
+  wxAuiPaneInfo& pane = manager_.GetPane(templateBar_);
+  if (pane.IsOk() && (pane.IsFloating() || pane.dock_direction != wxAUI_DOCK_RIGHT)) {
+    pane.Dock().Right();
+    manager_.Update();
+  }
+}
+
+int FrameDocking::ToolbarSide() {
+  const wxAuiPaneInfo& pane = manager_.GetPane(&toolbar_);
+  return pane.IsFloating() ? wxAUI_DOCK_NONE : pane.dock_direction;
+}
+
+void FrameDocking::FitToolbarToItsSide() {
+  wxAuiPaneInfo& pane = manager_.GetPane(&toolbar_);
+  if (!pane.IsOk()) return;
+  const bool upright = !pane.IsFloating() && Upright(pane.dock_direction);
+  if (upright == toolbar_.HasFlag(wxTB_VERTICAL)) return;
+  long style = toolbar_.GetWindowStyleFlag() & ~(wxTB_HORIZONTAL | wxTB_VERTICAL);
+  toolbar_.SetWindowStyleFlag(style | (upright ? wxTB_VERTICAL : wxTB_HORIZONTAL));
+  // Standing, the buttons take as much room downwards as they took across lying, and the other
+  // way round (GTK reports the new size only once it has laid the bar out again).
+  const wxSize best = upright ? wxSize(lyingSize_.y, lyingSize_.x) : lyingSize_;
+  toolbar_.InvalidateBestSize();
+  toolbar_.SetMinSize(best);
+  toolbar_.SetSize(best);
+  pane.BestSize(best).MinSize(best).FloatingSize(wxDefaultSize);
+  // Arranged again once this arrangement is over.
+  frame_.CallAfter([this] { manager_.Update(); });
+}
+
+}  // namespace btnforge
