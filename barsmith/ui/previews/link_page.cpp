@@ -3,6 +3,8 @@
 #include <wx/file.h>
 #include <wx/filesys.h>
 
+#include <algorithm>
+
 #include "common/web_browser.h"
 
 namespace barsmith {
@@ -18,6 +20,13 @@ bool LinkPage::LoadPage(const wxString& location) {
     return wxHtmlWindow::LoadPage(location);
   }
   return SetPage(text);
+}
+
+wxSize LinkPage::ContentSize(int width) {
+  wxHtmlContainerCell* page = GetInternalRepresentation();
+  if (!page) return {width, 0};
+  page->Layout(width);
+  return {std::max(width, page->GetWidth()), page->GetHeight()};
 }
 
 void LinkPage::OnLinkClicked(const wxHtmlLinkInfo& link) {

@@ -16,6 +16,9 @@ class LinkPage : public wxHtmlWindow {
  public:
   using wxHtmlWindow::wxHtmlWindow;
   bool LoadPage(const wxString& location) override;
+  // The size the loaded page takes laid out `width` pixels wide (wider where a word does not
+  // fit): a box of that size shows it without scrolling.
+  wxSize ContentSize(int width);
   void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 };
 
