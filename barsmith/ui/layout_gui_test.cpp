@@ -58,6 +58,7 @@ struct Scene {
     ReadProject(source + "/data/lib/Mint Flat.sbp", project, changes);
     project.nbsx = 480;
     project.nbsy = 40;
+    project.captions = "\xC3\x9C" "ber caf\xC3\xA9\r\nTwo";  // "Über café"
   }
   ~Scene() {
     if (!frame) return;
@@ -68,6 +69,7 @@ struct Scene {
   wxWindow* Page(int page) {
     if (!frame) {
       frame = new MainDlg(tmp.str() + "/", std::make_unique<QuietDialogs>());
+      frame->SetSize(1000, 1000);  // every form whole on the screen
       frame->Show();
       wg::testing::Pump(200);
     }
@@ -230,6 +232,14 @@ TEST(Layout, LabelsUncoveredTextsFitAndGroupsAligned) {
   const std::vector<WindowCase> cases = {
       {"export", [&](Scene& s) { return show(new ExportDlg(nullptr, s.tmp.str() + "/", 8 << 16, s.project, "mint")); },
        {}, {"ExportDlg/1104"}, CheckExportUpDowns},
+      {"export_summary",
+       [&](Scene& s) {
+         auto* dialog = new ExportDlg(nullptr, s.tmp.str() + "/", 8 << 16, s.project, "mint");
+         dialog->folder()->ChangeValue(wxString::FromUTF8(s.tmp / "web"));
+         dialog->RunExport();
+         return show(dialog);
+       },
+       {}, {"ExportDlg/1104"}},
       {"layer_form", [](Scene& s) { return s.Page(kPageButton); },
        {{{"BtnForm/type", "BtnForm/nc1", "BtnForm/nc2", "BtnForm/nsc", "BtnForm/ftype", "BtnForm/fnc"}}}, {}},
       {"button_setup", [](Scene& s) { return s.Page(kPageShape); },
