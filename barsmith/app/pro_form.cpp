@@ -138,6 +138,7 @@ void ProForm::Bind(ControlDescriptor& d) {
 }
 
 void ProForm::NextRow(int n) {
+  ++row_;
   curx_ = mgap_;
   cury_ += mgap_ + rowh_;
   rowh_ = n > 0 ? n * mrow_ : -n;
@@ -149,6 +150,7 @@ int ProForm::AddWindow(WindowPlan plan) {
   plan.id = cur_id()++;
   port_->CreateWindow(plan);
   windows_.push_back(std::move(plan));
+  windowRow_.push_back(row_);
   return windows_.back().id;
 }
 
@@ -304,28 +306,56 @@ void ProForm::AlignGroup(std::string_view keys) {
     Fail("nid>1&&nid<100");
     return;
   }
-  std::vector<WindowPlan*> group;
-  int width = 10000;
+  // The members' windows, each with its column: how many members stand before it in its row.
+  struct Member {
+    size_t index;
+    int column;
+  };
+  std::vector<Member> group;
+  int width = 10000, needed = 0, columns = 0;
   for (std::string_view key : names) {
     const ControlDescriptor* c = FindControl(key);
     if (!c) {
       Fail("c!=0");
       continue;
     }
-    for (WindowPlan& w : windows_) {
-      if (w.id == c->id) {
-        group.push_back(&w);
-        width = std::min(width, w.rect.w);
-      }
+    for (size_t i = 0; i < windows_.size(); ++i) {
+      if (windows_[i].id != c->id) continue;
+      int column = 0;
+      for (const Member& m : group) column += windowRow_[m.index] == windowRow_[i] ? 1 : 0;
+      group.push_back({i, column});
+      columns = std::max(columns, column + 1);
+      width = std::min(width, windows_[i].rect.w);
+      needed = std::max(needed, windows_[i].minWidth);
     }
   }
-  for (WindowPlan* w : group) {
-    // No member narrower than its content needs: where the toolkit's controls are wider than
-    // the dialog units allow, the right edges differ and the narrowest would cut the others.
-    const int own = std::max(width, w->minWidth);
-    w->rect.x = w->rect.Right() - own;
-    w->rect.w = own;
-    port_->MoveWindow(w->id, w->rect);
+  // One width for the whole group: the narrowest member's, unless a member's content needs
+  // more (the toolkit's lists and edits are wider than the dialog units allow).
+  width = std::max(width, needed);
+  // One left edge per column: right of every member's label, and far enough right that the
+  // column keeps its rightmost edge. Members that grow push the rest of their row along, so
+  // later columns are measured after the earlier ones have moved.
+  for (int column = 0; column < columns; ++column) {
+    int left = 0, right = 0;
+    for (const Member& m : group) {
+      if (m.column != column) continue;
+      left = std::max(left, windows_[m.index].rect.x);
+      right = std::max(right, windows_[m.index].rect.Right());
+    }
+    left = std::max(left, right - width);
+    for (const Member& m : group) {
+      if (m.column == column) Widen(m.index, {left, windows_[m.index].rect.y, width, windows_[m.index].rect.h});
+    }
+  }
+}
+
+void ProForm::Widen(size_t index, const FormRect& rect) {
+  const int shift = rect.Right() - windows_[index].rect.Right();
+  windows_[index].rect = rect;
+  port_->MoveWindow(windows_[index].id, rect);
+  for (size_t i = index + 1; i < windows_.size() && windowRow_[i] == windowRow_[index]; ++i) {
+    windows_[i].rect.x += shift;
+    port_->MoveWindow(windows_[i].id, windows_[i].rect);
   }
 }
 

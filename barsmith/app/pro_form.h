@@ -115,6 +115,9 @@ class ProForm {
   int AddLabel(const std::string& text, int placement, FormSize* size);
   int AddWindow(WindowPlan plan);
   void AlignGroup(std::string_view keys);
+  // Moves window `index` to `rect`, and the windows made after it in its row by as much as
+  // its right edge moved.
+  void Widen(size_t index, const FormRect& rect);
   void RefreshOne(ControlDescriptor& d, int fromRefresh);
   bool PollOne(ControlDescriptor& d);
   void StoreSelection(ControlDescriptor& d, int sel);
@@ -125,9 +128,10 @@ class ProForm {
   FormPort* port_ = nullptr;
   std::vector<ControlDescriptor> desc_;
   std::vector<WindowPlan> windows_;
+  std::vector<int> windowRow_;  // the row each window was made in, parallel to windows_
   bool built_ = false;
   bool pending_ = false;
-  int curx_ = 0, cury_ = 0, rowh_ = 0, height_ = 0;
+  int curx_ = 0, cury_ = 0, rowh_ = 0, height_ = 0, row_ = 0;
   int mgap_ = 0, mrow_ = 0, mlabel_ = 0, mhdr_ = 0, mcheck_ = 0;
 };
 

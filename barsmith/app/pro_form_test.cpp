@@ -210,6 +210,60 @@ TEST(ProForm, NumbersAndItemsGetRoomToShowWhole) {
   EXPECT_EQ(roomy.W("type").plan.rect.w, roomy.W("nc1").plan.rect.w);
 }
 
+// A group in two columns with more controls after it in each row (the corner lists and the
+// margin edits of the setup forms): whatever the toolkit adds to a list's or an edit's width,
+// every member gets one width, each column one left edge, and no window covers another.
+constexpr const char* kCorners[] = {"Straight", "Curved", "Angled", ""};
+const FormRow kColumnRows[] = {
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::Combo, .key = "td", .label = "Top-Left:", .width = 90, .field = "td", .items = kCorners, .source = 1},
+    {.kind = RowKind::Combo, .key = "tc", .label = "Top-Right:", .width = 90, .field = "tc", .items = kCorners, .source = 1},
+    {.kind = RowKind::Slider, .key = "ac1", .label = "Transparency #1: ", .width = 60, .field = "ac1"},
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::Combo, .key = "ta", .label = "Bottom-Left:", .width = 90, .field = "ta", .items = kCorners, .source = 1},
+    {.kind = RowKind::Combo, .key = "tb", .label = "Bottom-Right:", .width = 90, .field = "tb", .items = kCorners, .source = 1},
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::NumberEdit, .key = "lm", .label = "Left (px):", .width = -65, .field = "sx"},
+    {.kind = RowKind::NumberEdit, .key = "tm", .label = "Top (px):", .width = -70, .field = "sy"},
+    {.kind = RowKind::NextRow, .width = 1},
+    {.kind = RowKind::NumberEdit, .key = "rm", .label = "Right (px):", .width = -65, .field = "dy"},
+    {.kind = RowKind::NumberEdit, .key = "bm", .label = "Bottom (px):", .width = -70, .field = "grot"},
+    {.kind = RowKind::AlignGroup, .label = "ta,tb,td,tc"},
+    {.kind = RowKind::AlignGroup, .label = "lm,tm,rm,bm"},
+};
+
+TEST(ProForm, AlignedColumnsShareEdgesAndPushTheirRowAlong) {
+  for (int pad : {-1, 40, 120}) {
+    FakeFormPort port;
+    port.contentPad = pad;
+    LayerRecord layer = NewLayerRecord(false);
+    ButtonBlock shape;
+    ProForm form{"ShapeForm", kColumnRows};
+    form.SetObject(0, &layer, LayerRecordFields());
+    form.SetObject(1, &shape, ButtonBlockFields());
+    form.Create(port);
+    auto rect = [&](const char* key) { return port.windows[form.FindControl(key)->id].plan.rect; };
+    const struct { const char* a; const char* b; } columns[] = {{"td", "ta"}, {"tc", "tb"}, {"lm", "rm"}, {"tm", "bm"}};
+    for (const auto& c : columns) {
+      EXPECT_EQ(rect(c.a).x, rect(c.b).x) << c.a << " " << c.b << " pad " << pad;
+      EXPECT_EQ(rect(c.a).w, rect(c.b).w) << c.a << " " << c.b << " pad " << pad;
+    }
+    EXPECT_EQ(rect("td").w, rect("tc").w) << pad;
+    EXPECT_EQ(rect("lm").w, rect("tm").w) << pad;
+    std::vector<FormRect> placed;
+    for (const auto& [id, w] : port.windows) placed.push_back(w.plan.rect);
+    for (size_t i = 0; i < placed.size(); ++i) {
+      for (size_t j = i + 1; j < placed.size(); ++j) {
+        const FormRect& a = placed[i];
+        const FormRect& b = placed[j];
+        const bool apart = a.Right() <= b.x || b.Right() <= a.x || a.Bottom() <= b.y || b.Bottom() <= a.y;
+        EXPECT_TRUE(apart) << "pad " << pad << ": " << a.x << "," << a.y << " " << a.w << "x" << a.h << " and " << b.x
+                           << "," << b.y << " " << b.w << "x" << b.h;
+      }
+    }
+  }
+}
+
 TEST(ProForm, ZeroShowsAsANumber) {
   NumberForm f(-1);
   f.layer.dy = 0;

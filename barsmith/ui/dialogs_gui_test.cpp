@@ -1,6 +1,7 @@
 // The template library and the export dialog under Xvfb, driven by their controls' ids.
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/html/htmlwin.h>
 #include <wx/webview.h>
 
 #include <cmath>
@@ -145,6 +146,7 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   ASSERT_TRUE(ReadProject(std::string(std::getenv("WG_SOURCE_DIR")) + "/data/lib/Mint Flat.sbp", project, changes).ok);
   project.nbsx = 480;
   project.nbsy = 40;
+  project.captions = "\xC3\x9C" "ber caf\xC3\xA9\r\nTwo";  // "Über café": the summary shows it as typed
   ExportDlg dialog(nullptr, tmp.str() + "/", 8 << 16, project, "mint");
   dialog.Show();
   ExpectNamed(&dialog, "ExportDlg");
@@ -182,6 +184,8 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   EXPECT_EQ(dialog.save()->GetLabel(), "Close Window...");
   EXPECT_FALSE(dialog.sizeEdit(0)->IsEnabled());
   ASSERT_NE(dialog.summary(), nullptr);
+  EXPECT_TRUE(dialog.summary()->ToText().Contains(wxString::FromUTF8("\xC3\x9C" "ber caf\xC3\xA9")))
+      << dialog.summary()->ToText().utf8_string();
   ExpectNamed(&dialog, "ExportDlg");
   // The second press closes the dialog.
   dialog.Hide();

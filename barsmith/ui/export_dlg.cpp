@@ -2,6 +2,8 @@
 
 #include <wx/dirdlg.h>
 #include <wx/filename.h>
+#include <wx/spinbutt.h>
+#include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
@@ -12,6 +14,7 @@
 #include "barsmith/movie/web_export.h"
 #include "barsmith/ui/previews/link_page.h"
 #include "barsmith/ui/escape_closes.h"
+#include "barsmith/ui/up_down.h"
 #include "common/ui/accessible.h"
 #include "common/ui/message_box.h"
 #include "common/web_browser.h"
@@ -36,48 +39,75 @@ int ReadInt(const wxTextCtrl* edit) {
 ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t version, Project& project,
                      const std::string& exportName)
     : wxDialog(parent, wxID_ANY, "Export Button/Navbar to the Web"), project_(project), exportName_(exportName) {
-  SetClientSize(S(523, 329));
   wg::SetAccessible(this, "ExportDlg", GetTitle(), wg::AccRole::Dialog);
-  auto box = [this](int id, const wxString& text, const wxPoint& at, const wxSize& size) {
-    auto* b = new wxStaticBox(this, id, text, at, size);
-    wg::SetAccessible(b, "ExportDlg/" + std::to_string(id), text, wg::AccRole::Panel);
+  // Every control at the toolkit's natural size at least, in rows of the two group boxes; the
+  // preview takes the rest of the dialog's size (523 x 329 dialog units).
+  const int gap = DluX(4);
+  auto box = [this](int id, const wxString& text) {
+    auto* sizer = new wxStaticBoxSizer(wxHORIZONTAL, this, text);
+    sizer->GetStaticBox()->SetId(id);
+    wg::SetAccessible(sizer->GetStaticBox(), "ExportDlg/" + std::to_string(id), text, wg::AccRole::Panel);
+    return sizer;
   };
-  auto label = [this](int id, const wxString& text, const wxPoint& at) {
-    auto* t = new wxStaticText(this, id, text, at);
-    wg::SetAccessible(t, "ExportDlg/" + std::to_string(id), text, wg::AccRole::Label);
-  };
-  box(1103, "Directory to export files", P(7, 7), S(509, 34));
-  folder_ = new wxTextCtrl(this, 1104, "", P(14, 20), S(420, 14), wxTE_READONLY);
+  auto* folderRow = box(1103, "Directory to export files");
+  wxWindow* folderBox = folderRow->GetStaticBox();
+  folder_ = new wxTextCtrl(folderBox, 1104, "", wxDefaultPosition, wxSize(DluX(200), -1), wxTE_READONLY);
   wg::SetAccessible(folder_, "ExportDlg/1104", "Directory to export files", wg::AccRole::Text);
-  browse_ = new wxButton(this, 1056, "Browse Folders...", P(440, 19), S(70, 16));
+  browse_ = new wxButton(folderBox, 1056, "Browse Folders...");
   wg::SetAccessible(browse_, "ExportDlg/1056", browse_->GetLabel(), wg::AccRole::PushButton);
+  folderRow->Add(folder_, 1, wxALIGN_CENTER_VERTICAL | wxALL, gap);
+  folderRow->Add(browse_, 0, wxALIGN_CENTER_VERTICAL | wxTOP | wxBOTTOM | wxRIGHT, gap);
 
-  box(1114, "Adjust Bar Canvas Size", P(7, 46), S(509, 30));
-  label(1115, "Width, (px):", P(14, 60));
-  width_ = new wxTextCtrl(this, 1105, "", P(60, 58), S(50, 14));
-  spins_[0] = new wxSpinButton(this, 1081, P(110, 58), S(10, 14), wxSP_VERTICAL | wxSP_ARROW_KEYS);
-  label(1116, "Height, (px):", P(140, 60));
-  height_ = new wxTextCtrl(this, 1106, "", P(190, 58), S(50, 14));
-  spins_[1] = new wxSpinButton(this, 1082, P(240, 58), S(10, 14), wxSP_VERTICAL | wxSP_ARROW_KEYS);
-  wg::SetAccessible(width_, "ExportDlg/1105", "Width, (px):", wg::AccRole::Text);
-  wg::SetAccessible(height_, "ExportDlg/1106", "Height, (px):", wg::AccRole::Text);
-  wg::SetAccessible(spins_[0], "ExportDlg/1081", "Width, (px):", wg::AccRole::SpinButton);
-  wg::SetAccessible(spins_[1], "ExportDlg/1082", "Height, (px):", wg::AccRole::SpinButton);
-  save_ = new wxButton(this, 1108, "Save NavBar Files...", P(420, 57), S(90, 16));
+  auto* sizeRow = box(1114, "Adjust Bar Canvas Size");
+  wxWindow* sizeBox = sizeRow->GetStaticBox();
+  const struct {
+    int label, edit, spin;
+    const char* text;
+  } sizes[2] = {{1115, 1105, 1081, "Width, (px):"}, {1116, 1106, 1082, "Height, (px):"}};
+  wxTextCtrl* edits[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const auto& d = sizes[i];
+    auto* label = new wxStaticText(sizeBox, d.label, d.text);
+    wg::SetAccessible(label, "ExportDlg/" + std::to_string(d.label), d.text, wg::AccRole::Label);
+    auto* edit = new wxTextCtrl(sizeBox, d.edit, "");
+    // Room for the largest size, "10000", and no narrower than its dialog units.
+    edit->SetMinSize({std::max(DluX(50), edit->GetSizeFromTextSize(edit->GetTextExtent("100000").x).x), -1});
+    wg::SetAccessible(edit, "ExportDlg/" + std::to_string(d.edit), d.text, wg::AccRole::Text);
+    auto* spin = new UpDown(sizeBox, d.spin, wxDefaultPosition, {DluX(10), edit->GetBestSize().y});
+    spin->SetMinSize(spin->GetSize());
+    wg::SetAccessible(spin, "ExportDlg/" + std::to_string(d.spin), d.text, wg::AccRole::SpinButton);
+    sizeRow->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, i == 0 ? gap : 3 * gap);
+    sizeRow->Add(edit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, gap);
+    sizeRow->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
+    edits[i] = edit;
+  }
+  width_ = edits[0];
+  height_ = edits[1];
+  save_ = new wxButton(sizeBox, 1108, "Save NavBar Files...");
   wg::SetAccessible(save_, "ExportDlg/1108", save_->GetLabel(), wg::AccRole::PushButton);
+  sizeRow->AddStretchSpacer();
+  sizeRow->Add(save_, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
 
   preview_ = new FlashWnd(this, wxRect(P(7, 82), S(509, 240)), true, "ExportDlg", dataFolder, version);
+  auto* rows = new wxBoxSizer(wxVERTICAL);
+  rows->Add(folderRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DluX(7));
+  rows->Add(sizeRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DluX(7));
+  rows->Add(preview_, 1, wxEXPAND | wxALL, DluX(7));
+  SetSizer(rows);
+  const wxSize least = rows->ComputeFittingClientSize(this);
+  SetClientSize(std::max(least.x, DluX(523)), std::max(least.y, DluY(329)));
+  Layout();
 
-  // The spin buttons set their edit's integer; typed text is taken as it stands.
-  wxTextCtrl* edits[2] = {width_, height_};
+  // The up-down buttons step their edit's integer within 10..10000; typed text is taken as it
+  // stands.
   for (int i = 0; i < 2; ++i) {
     wxTextCtrl* edit = edits[i];
-    spins_[i]->SetRange(10, 10000);
-    spins_[i]->Bind(wxEVT_SPIN, [edit](wxSpinEvent& e) { edit->SetValue(wxString::Format("%d", e.GetPosition())); });
-    edit->Bind(wxEVT_TEXT, [this, i](wxCommandEvent&) {
-      spins_[i]->SetValue(std::clamp(ReadInt(i == 0 ? width_ : height_), 10, 10000));
-      UpdatePreview();
-    });
+    for (const bool up : {true, false}) {
+      FindWindow(sizes[i].spin)->Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [edit, up](wxSpinEvent&) {
+        edit->SetValue(wxString::Format("%d", std::clamp(ReadInt(edit) + (up ? 1 : -1), 10, 10000)));
+      });
+    }
+    edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
   }
   browse_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
   save_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunExport(); });
@@ -86,8 +116,6 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
 
   width_->ChangeValue(wxString::Format("%d", project_.nbsx));
   height_->ChangeValue(wxString::Format("%d", project_.nbsy));
-  spins_[0]->SetValue(std::clamp(ReadInt(width_), 10, 10000));
-  spins_[1]->SetValue(std::clamp(ReadInt(height_), 10, 10000));
   folder_->ChangeValue(W(StBase::GetDocFolder(exportName_)));
   initDone_ = true;
   UpdatePreview();

@@ -5,7 +5,6 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -43,7 +42,6 @@ class ExportDlg : public wxDialog {
   wxTextCtrl* folder_ = nullptr;
   wxTextCtrl* width_ = nullptr;
   wxTextCtrl* height_ = nullptr;
-  wxSpinButton* spins_[2] = {};
   wxButton* save_ = nullptr;
   wxButton* browse_ = nullptr;
   wxHtmlWindow* summary_ = nullptr;

@@ -5,6 +5,8 @@
 #include <wx/filename.h>
 #include <wx/webview.h>
 
+#include <algorithm>
+
 #include "barsmith/ui/previews/player_manifest.h"
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/app/pro_form.h"
@@ -26,6 +28,9 @@ InstallFlash::InstallFlash(wxWindow* parent, const PlayerCheck& check)
   auto* page = new LinkPage(this, 1112, wxDefaultPosition, wxSize(DluX(213), DluY(91)));
   wg::SetAccessible(page, "InstallFlash/1112", "Download Abobe Flash Player", wg::AccRole::Window);
   page->LoadFile(wxFileName(wxString::FromUTF8(WritePlayerPage(check_))));
+  // The box of the dialog's units, taller where the page needs it: its text never scrolls.
+  const wxSize content = page->ContentSize(DluX(213));
+  page->SetMinSize({content.x, std::max(DluY(91), content.y)});
   auto* download = new wxButton(this, 1118, "Download Now !");
   download->SetDefault();
   wg::SetAccessible(download, "InstallFlash/1118", download->GetLabel(), wg::AccRole::PushButton);

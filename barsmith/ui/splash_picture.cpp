@@ -12,8 +12,16 @@ wxBitmap SplashPicture() {
   dc.SetPen(*wxTRANSPARENT_PEN);
   for (int i = 0; i < 4; ++i) dc.DrawRoundedRectangle(60, 150 + i * 34, 280, 26, 8);
   dc.SetTextForeground(*wxWHITE);
-  dc.SetFont(wxFontInfo(22).Bold());
-  dc.DrawText("Tarnwick Bar Composer", 40, 60);
+  // The title whole and centred, 20 pixels clear of the sides: a smaller size where the face
+  // runs wide.
+  const wxString title = "Tarnwick Bar Composer";
+  wxFont font(wxFontInfo(22).Bold());
+  dc.SetFont(font);
+  while (dc.GetTextExtent(title).x > 360 && font.GetPointSize() > 8) {
+    font.SetPointSize(font.GetPointSize() - 1);
+    dc.SetFont(font);
+  }
+  dc.DrawText(title, (400 - dc.GetTextExtent(title).x) / 2, 60);
   dc.SelectObject(wxNullBitmap);
   return bitmap;
 }
