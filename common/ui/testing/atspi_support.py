@@ -49,6 +49,14 @@ def start_program(program, work, extra_env):
     return subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
 
 
+def new_user_env(work):
+    """The environment of a new user: an empty home and XDG folders under `work`."""
+    home = os.path.join(work, "home")
+    os.makedirs(home, exist_ok=True)
+    return {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+
+
 def wait_for_app(names, app_process, work):
     """The program's application on the accessibility bus; None, after a failed check and the
     program's output, when it does not appear within 30 s."""
@@ -118,3 +126,18 @@ def exit_with_report():
         print("%d failure(s)" % len(failures))
         sys.exit(1)
     print("all checks passed")
+
+
+def click(obj):
+    """A real click (X test extension) in the middle of the object's box on the screen."""
+    box = obj.queryComponent().getExtents(0)  # screen coordinates
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+
+
+def x_window(title):
+    """The id of a shown X window with this exact title, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                           capture_output=True, text=True)
+    ids = found.stdout.split()
+    return ids[-1] if ids else None
