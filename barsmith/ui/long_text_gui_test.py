@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, click, end_session, exit_with_report, new_user_env, start_bus,  # noqa: E402
+from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env, start_bus,  # noqa: E402
                            start_program, wait_for, wait_for_app, x_window)
 
 ID_FILE_LOAD = 32787
@@ -82,13 +82,7 @@ def main():
             return
 
         # File > Load Project... with the mouse, then the path typed into the file chooser.
-        click(ids["MainMenu/File"])
-        item = wait_for(lambda: (lambda i: i if i is not None and i.queryComponent().getExtents(0).width > 0 else None)(
-            by_id(app).get("MainMenu/%d" % ID_FILE_LOAD)), DEADLINE, 0.25)
-        check(item is not None, "File > Load Project... shows")
-        if item is None:
-            return
-        click(item)
+        check(choose_menu_item(app, "MainMenu/File", "MainMenu/%d" % ID_FILE_LOAD, DEADLINE), "File > Load Project...")
         chooser = wait_for(lambda: x_window("Load Button Project File"), DEADLINE, 0.25)
         check(chooser is not None, "the file chooser opens")
         if chooser is None:

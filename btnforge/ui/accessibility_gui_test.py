@@ -129,6 +129,23 @@ def main():
                 check(greyed, "Light Source #2 Color... greyed once light 2 is off")
                 check(states(ids["MainMenu/32830"]).contains(pyatspi.STATE_ENABLED), "Light Source #1 Color... stays enabled")
                 check(states(ids["MainMenu/32833"]).contains(pyatspi.STATE_ENABLED), "Text Color... stays enabled")
+
+        # The Text window: its multi-line caption edit and its lists carry id, name and role on
+        # the widget that takes the focus.
+        text_item = ids.get("MainMenu/32782")
+        if text_item is not None:
+            text_item.queryAction().doAction(0)
+            caption = wait_for(lambda: by_id(app).get("TextOptionsDlg/1001"), 10, 0.25)
+            check(caption is not None and caption.getRole() == pyatspi.ROLE_TEXT and caption.name == "Current Button"
+                  and states(caption).contains(pyatspi.STATE_FOCUSABLE), "the caption edit's text view by id, name and role")
+            check(caption is not None and caption.queryText().getText(0, -1) != "", "the caption's text is read from it")
+            for ctl, name in ((1165, "Navbar Buttons:"), (1026, "Font:")):
+                listed = by_id(app).get("TextOptionsDlg/%d" % ctl)
+                check(listed is not None and listed.getRole() == pyatspi.ROLE_LIST and listed.name == name
+                      and states(listed).contains(pyatspi.STATE_FOCUSABLE),
+                      "list %d by id, named %r, on the focusable list (got %r)" % (ctl, name, listed and listed.name))
+            fonts = by_id(app).get("TextOptionsDlg/1026")
+            check(fonts is not None and fonts.childCount > 0, "the font list's items are under it")
     finally:
         end_session(app_process, work)
 

@@ -96,6 +96,7 @@ void ToolWindow::Build(const ShapeStrips* strips) {
   auto* rows = new wxBoxSizer(wxVERTICAL);
   wxBoxSizer* row = nullptr;
   int rowNumber = -1;
+  const char* label = "";
   for (const CtlDesc& c : core_.desc().controls) {
     if (c.row != rowNumber) {
       row = new wxBoxSizer(wxHORIZONTAL);
@@ -106,7 +107,10 @@ void ToolWindow::Build(const ShapeStrips* strips) {
     widgets_[c.id] = w;
     descs_[c.id] = &c;
     const std::string accId = std::string(core_.desc().name) + "/" + std::to_string(c.id);
-    wg::SetAccessible(w, accId, U(c.kind == CtlKind::Close ? "Close" : c.text), RoleOf(c.kind));
+    // A list without a text of its own is named by the label before it.
+    if (c.kind == CtlKind::Static) label = c.text;
+    const char* name = c.kind == CtlKind::Close ? "Close" : c.kind == CtlKind::List && !*c.text ? label : c.text;
+    wg::SetAccessible(w, accId, U(name), RoleOf(c.kind));
     const bool grows = c.kind == CtlKind::Marker || c.kind == CtlKind::Gradient || c.kind == CtlKind::List ||
                        c.kind == CtlKind::ShapeList || c.kind == CtlKind::TextureList || c.kind == CtlKind::CaptionEdit ||
                        c.kind == CtlKind::Tab;

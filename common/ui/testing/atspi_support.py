@@ -135,6 +135,41 @@ def click(obj):
                     "click", "1"], check=True)
 
 
+def choose_menu_item(app, menu_id, item_id, seconds=60):
+    """Opens the menu bar's menu `menu_id` and clicks its item `item_id` (accessible ids) with real
+    clicks; False when either does not show within `seconds`."""
+    menu = wait_for(lambda: by_id(app).get(menu_id), seconds, 0.25)
+    if menu is None:
+        return False
+    click(menu)
+    item = wait_for(lambda: (lambda i: i if i is not None and i.queryComponent().getExtents(0).width > 0 else None)(
+        by_id(app).get(item_id)), seconds, 0.25)
+    if item is None:
+        return False
+    click(item)
+    return True
+
+
+def texts_under(obj, depth=12):
+    """The names and texts of `obj` and everything under it, in tree order."""
+    found = []
+    try:
+        obj.clear_cache()
+        found.append(obj.name or "")
+        try:
+            found.append(obj.queryText().getText(0, -1))
+        except NotImplementedError:
+            pass
+        if depth > 0:
+            for i in range(obj.childCount):
+                child = obj.getChildAtIndex(i)
+                if child is not None:
+                    found.extend(texts_under(child, depth - 1))
+    except Exception:  # an object that went away, or a web process that has not answered yet
+        pass
+    return found
+
+
 def x_window(title):
     """The id of a shown X window with this exact title, or None."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
