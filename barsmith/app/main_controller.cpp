@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "barsmith/app/edit_texts.h"
 #include "barsmith/app/project_fields.h"
 #include "barsmith/movie/failure_report.h"
 #include "barsmith/movie/project_file.h"
@@ -79,10 +80,7 @@ void MainController::Start() {
   FillTabs(LayerTabs::Bar, project_.barLayers);
   UpdateTitle();
   ShowPage(kPageText);
-  if (dialogs_.RunTemplates(project_, true)) {
-    EnsureLayers(project_);
-    RefreshAll(true);
-  }
+  if (dialogs_.RunTemplates(project_, true)) ShowLoaded();
 }
 
 void MainController::ShowPage(int page) {
@@ -190,8 +188,7 @@ void MainController::NewProject() {
 
 void MainController::NewFromTemplate() {
   if (!dialogs_.RunTemplates(project_, false)) return;
-  EnsureLayers(project_);
-  RefreshAll(true);
+  ShowLoaded();
 }
 
 void MainController::LoadProject() {
@@ -205,11 +202,17 @@ void MainController::LoadProject() {
     return;
   }
   project_ = loaded;
-  EnsureLayers(project_);
   path_ = *path;
   title_ = FileTitle(*path);
   UpdateTitle();
+  ShowLoaded();
+}
+
+void MainController::ShowLoaded() {
+  EnsureLayers(project_);
+  const bool cut = BoundEditTexts(project_);
   RefreshAll(true);
+  if (cut) dialogs_.Message(kMsgTextsCut);
 }
 
 bool MainController::WriteTo(const std::string& path) {

@@ -128,6 +128,9 @@ class MainController : public PageSwitcher, public PageHost {
   void CacheColors();
   bool ColorsChanged() const;
   bool WriteTo(const std::string& path);
+  // A project just read (a file or a template): its layers and texts brought within bounds, the
+  // windows refreshed, and a cut text reported once.
+  void ShowLoaded();
 
   MainView& view_;
   MainDialogs& dialogs_;

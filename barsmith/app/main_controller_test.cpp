@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "barsmith/app/edit_texts.h"
 #include "barsmith/app/fake_form_port.h"
 #include "barsmith/app/page_forms.h"
 #include "barsmith/movie/project_file.h"
@@ -226,6 +227,26 @@ TEST(MainController, FilesAndTemplates) {
   EXPECT_EQ(m.dialogs.asked.back(), kMsgTemplateExists);
   EXPECT_EQ(wg::testing::ReadFile(m.tmp / "Mine.sbp"), before);
   EXPECT_EQ(m.c.path(), saved + ".sbp");
+}
+
+TEST(MainController, LoadedTextsAreCutOnceReportedAndTheFileKept) {
+  Main m;
+  Project big;
+  big.captions = std::string(1000000, 'c') + "\r\nSecond";
+  big.links = std::string(1000000, 'l');
+  const std::vector<uint8_t> bytes = SerialiseProject(big);
+  const std::string file(bytes.begin(), bytes.end());
+  wg::testing::WriteFile(m.tmp / "big.sbp", file);
+  m.dialogs.openPath = m.tmp / "big.sbp";
+  m.c.LoadProject();
+  EXPECT_EQ(m.dialogs.messages, std::vector<std::string>{kMsgTextsCut});
+  EXPECT_EQ(m.c.project().captions, std::string(kMaxEditLineBytes, 'c') + "\r\nSecond");
+  EXPECT_EQ(m.c.project().links, std::string(kMaxEditLineBytes, 'l'));
+  EXPECT_EQ(m.c.changes(), 0);
+  m.c.Tick();  // may count the new colours
+  EXPECT_FALSE(m.c.Tick());  // the edits hold what the project holds
+  EXPECT_EQ(m.c.project().captions, std::string(kMaxEditLineBytes, 'c') + "\r\nSecond");
+  EXPECT_EQ(wg::testing::ReadFile(m.tmp / "big.sbp"), file);
 }
 
 TEST(MainController, ExportNameAndNewProject) {

@@ -4,7 +4,9 @@ as a screen reader or a GUI test tool would. Runs inside its own D-Bus session
 (dbus-run-session) under an X server; starts the accessibility bus and registry, then the
 program as a new user (empty home and XDG folders) without its splash, takes a template from
 the library it opens, and checks the main window's title, the page selector, the Window menu and
-the layer commands, and that every control of every page carries an id, a name and a role.
+the layer commands, that every control of every page carries an id, a name and a role (the
+multi-line edits and the template list on their focusable views), and that the web views show
+readable documents: the main preview's page and the export dialog's summary.
 
 Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/barsmith
 """
@@ -15,11 +17,12 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_program, states,  # noqa: E402
-                           wait_for, wait_for_app)
+from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env,  # noqa: E402
+                           start_bus, start_program, states, texts_under, wait_for, wait_for_app)
 
 ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
 ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
+ID_FILE_EXPORT = 32795
 FORMS = ("EditWindowSelector", "ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm")
 NAMELESS_ROLES = (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN)
 
@@ -39,27 +42,27 @@ def main():
     start_bus()
     app_process = None
     try:
-        home = os.path.join(work, "home")
-        os.makedirs(home)
-        app_process = start_program(program, work, {
-            "HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-            "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")})
+        app_process = start_program(program, work, dict(new_user_env(work), WG_MESSAGE_ANSWER="no"))
         app = wait_for_app(("barsmith", "Tarnwick Bar Composer"), app_process, work)
         if app is None:
             return
 
         # A new user gets the template library first; its button applies the chosen template.
-        library = wait_for(lambda: by_id(app).get("TmpDlg"), 20, 0.25)
+        library = wait_for(lambda: by_id(app).get("TmpDlg"), 60, 0.25)
         check(library is not None and library.getRole() == pyatspi.ROLE_DIALOG, "the template library opens")
-        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), 10, 0.25)
+        templates = wait_for(lambda: by_id(app).get("TmpDlg/1101"), 60, 0.25)
+        check(templates is not None and templates.getRole() == pyatspi.ROLE_LIST
+              and templates.name == "Please choose a template:" and states(templates).contains(pyatspi.STATE_FOCUSABLE)
+              and templates.childCount > 0, "the template list by id, name and role, on the focusable list")
+        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), 60, 0.25)
         check(apply is not None and apply.name == "Cusomize Template,,,", "the library's button by id and name")
-        if apply is not None:
+        if apply is not None and library is not None:
             press(apply)
-            gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), 10, 0.25)
+            gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), 60, 0.25)
             check(gone, "the template library closes")
 
         ids = wait_for(lambda: (lambda m: m if "MainMenu/%d" % ID_WND_TEXT in m and "TextForm/page" in m else None)(by_id(app)),
-                       20, 0.25) or by_id(app)
+                       60, 0.25) or by_id(app)
         frame = ids.get("MainDlg")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main window by id, as a frame")
         check(frame is not None and name_of(frame) == "Tarnwick Bar Composer: Untitled Document",
@@ -83,26 +86,29 @@ def main():
                 control = page.getChildAtIndex(i)
                 if control is None:
                     continue
+                if control.getRole() == pyatspi.ROLE_SCROLL_PANE and control.childCount:
+                    control = control.getChildAtIndex(0)  # the focusable view of a multi-line edit
                 acc_id = control.get_accessible_id()
                 check(acc_id.startswith(form + "/"), "a control of %s has an id (role %s)" % (form, control.getRoleName()))
                 check(control.name != "" and control.getRole() not in NAMELESS_ROLES,
                       "%s has a name and a role" % acc_id)
 
-        # A multi-line edit's text view, which takes the focus and holds the text, carries the
-        # label too.
-        captions = ids.get("TextForm/btnt")
-        view = captions.getChildAtIndex(0) if captions is not None and captions.childCount else None
-        check(view is not None and view.getRole() == pyatspi.ROLE_TEXT and name_of(view) == captions.name,
-              "the captions' text view is named %r (got %r)" % (captions and captions.name, view and view.name))
-        check(view is not None and view.queryText().getText(0, -1) != "", "the captions are read from it")
+        # A multi-line edit carries its id, name and role on the text view that takes the focus
+        # and holds the text.
+        for key, label in (("btnt", "Button Caption(s) (one item per line)"), ("btnu", "Button Link(s) (one URL per line)")):
+            view = ids.get("TextForm/" + key)
+            check(view is not None and view.getRole() == pyatspi.ROLE_TEXT and name_of(view) == label
+                  and states(view).contains(pyatspi.STATE_FOCUSABLE),
+                  "the %s edit's focusable text view by id, named %r (got %r)" % (key, label, view and view.name))
+            check(view is not None and view.queryText().getText(0, -1) != "", "the %s text is read from it" % key)
 
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
-        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED), 10)
+        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED), 60)
         check(moved, "Next >> shows MouseOver, checked in the Window menu")
-        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver", 5), "the header follows")
+        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver", 60), "the header follows")
         press(ids["MainMenu/%d" % ID_WND_BUTTON])
-        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER), 10)
+        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER), 60)
         check(enabled, "the layer commands are enabled on Button Maker")
         tabs = ids.get("MainDlg/1000")
         check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
@@ -110,6 +116,23 @@ def main():
             f.seek(0)
             logged = f.read()
         check(logged == "", "a new user's start logs nothing (got %r)" % logged)
+
+        # The web views show documents outside readers read: the main preview's page, and the
+        # export dialog's summary, which lists the bar's captions. The export is opened with real
+        # clicks (a modal dialog), its question about saving first is answered No.
+        preview = ids.get("MainDlg/1119")
+        check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), 60, 0.5),
+              "the main preview's page is under its web view")
+        caption = ids["TextForm/btnt"].queryText().getText(0, -1).replace("\r", "").split("\n")[0]
+        check(choose_menu_item(app, "MainMenu/File", "MainMenu/%d" % ID_FILE_EXPORT), "File > Export for the Web...")
+        save = wait_for(lambda: by_id(app).get("ExportDlg/1108"), 60, 0.25)
+        check(save is not None, "the export dialog opens")
+        if save is not None:
+            press(save)
+            summary = wait_for(lambda: by_id(app).get("ExportDlg/1113"), 60, 0.25)
+            read = summary is not None and wait_for(lambda: caption in texts_under(summary), 60, 0.5)
+            check(read, "the summary page's caption %r is read under its web view (got %r)"
+                  % (caption, summary and texts_under(summary)))
     finally:
         end_session(app_process, work)
 

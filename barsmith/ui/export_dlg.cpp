@@ -150,9 +150,8 @@ void ExportDlg::RunExport() {
   }
   const wxRect place = preview_->GetRect();
   preview_->Hide();
-  summary_ = new LinkPage(this, 1113, place.GetPosition(), place.GetSize());
+  summary_ = NewLocalPage(this, 1113, place.GetPosition(), place.GetSize(), W(result.summary));
   wg::SetAccessible(summary_, "ExportDlg/1113", "Export Summary", wg::AccRole::Window);
-  summary_->LoadFile(wxFileName(W(result.summary)));
   for (int id : {1103, 1104, 1056, 1114, 1115, 1116, 1105, 1106, 1081, 1082}) FindWindow(id)->Disable();
   save_->SetLabel("Close Window...");
   wg::SetAccessibleName(save_, save_->GetLabel());

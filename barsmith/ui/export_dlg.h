@@ -11,8 +11,6 @@
 
 #include "barsmith/ui/previews/flash_wnd.h"
 
-class wxHtmlWindow;
-
 namespace barsmith {
 
 class ExportDlg : public wxDialog {
@@ -25,7 +23,7 @@ class ExportDlg : public wxDialog {
   wxTextCtrl* sizeEdit(int n) const { return n == 0 ? width_ : height_; }
   wxButton* save() const { return save_; }
   FlashWnd* preview() const { return preview_; }
-  wxHtmlWindow* summary() const { return summary_; }
+  wxWindow* summary() const { return summary_; }
   bool exported() const { return exported_; }
   // The size the preview shows: each edit read as an integer and passed through the export's
   // size rule.
@@ -44,7 +42,7 @@ class ExportDlg : public wxDialog {
   wxTextCtrl* height_ = nullptr;
   wxButton* save_ = nullptr;
   wxButton* browse_ = nullptr;
-  wxHtmlWindow* summary_ = nullptr;
+  wxWindow* summary_ = nullptr;
   bool initDone_ = false;
   bool exported_ = false;
 };

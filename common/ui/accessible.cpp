@@ -1,7 +1,6 @@
 #include "common/ui/accessible.h"
 
 #include <wx/menu.h>
-#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/window.h>
 
@@ -80,17 +79,24 @@ GtkToolbar* FindToolbar(GtkWidget* widget) {
   return found;
 }
 
-// The widget whose accessible object outside readers see: for a top-level window its own,
-// for a scrolled or composite control the wx handle.
-void* WidgetOf(wxWindow* window) { return window ? window->GetHandle() : nullptr; }
+// The widget whose accessible object outside readers see: the one that takes the focus. wx wraps
+// a multi-line edit and a list box in a scrolled window around the text or tree view that takes
+// the focus and holds the text or items; for those the view inside, for every other window the
+// wx handle.
+GtkWidget* FocusWidget(wxWindow* window) {
+  if (!window) return nullptr;
+  GtkWidget* handle = window->GetHandle();
+  GtkWidget* inner = window->GetConnectWidget();
+  if (handle && inner && inner != handle && GTK_IS_SCROLLED_WINDOW(handle) &&
+      (GTK_IS_TEXT_VIEW(inner) || GTK_IS_TREE_VIEW(inner)))
+    return inner;
+  return handle;
+}
 
-// A multi-line edit's handle is the scrolled window around its text view, and the text view is
-// what takes the focus and holds the text: it is named too. Null for other windows.
-GtkWidget* InnerTextView(wxWindow* window) {
-  auto* edit = dynamic_cast<wxTextCtrl*>(window);
-  if (!edit || !edit->IsMultiLine()) return nullptr;
-  GtkWidget* inner = edit->GetConnectWidget();
-  return inner != edit->GetHandle() ? inner : nullptr;
+// The scrolled window around a focus widget of FocusWidget; null for other windows.
+GtkWidget* Wrapper(wxWindow* window) {
+  GtkWidget* focus = FocusWidget(window);
+  return focus && focus != window->GetHandle() ? window->GetHandle() : nullptr;
 }
 #endif
 
@@ -118,8 +124,9 @@ void SetAccessible(wxWindow* window, const std::string& id, const wxString& name
   info.role = role;
   info.set = true;
 #ifdef __WXGTK__
-  SetAccessibleNative(WidgetOf(window), id, name, role);
-  if (GtkWidget* inner = InnerTextView(window)) SetAccessibleNative(inner, "", name, AccRole::Text);
+  SetAccessibleNative(FocusWidget(window), id, name, role);
+  // The scrolled window around it keeps the name alone, so that the id leads to one object.
+  if (AtkObject* atk = AtkOf(Wrapper(window))) atk_object_set_name(atk, name.utf8_str());
 #endif
 }
 
@@ -131,8 +138,8 @@ void SetAccessibleName(wxWindow* window, const wxString& name) {
   info.name = name;
   info.set = true;
 #ifdef __WXGTK__
-  if (AtkObject* atk = AtkOf(WidgetOf(window))) atk_object_set_name(atk, name.utf8_str());
-  if (AtkObject* atk = AtkOf(InnerTextView(window))) atk_object_set_name(atk, name.utf8_str());
+  if (AtkObject* atk = AtkOf(FocusWidget(window))) atk_object_set_name(atk, name.utf8_str());
+  if (AtkObject* atk = AtkOf(Wrapper(window))) atk_object_set_name(atk, name.utf8_str());
 #endif
 }
 
@@ -144,7 +151,7 @@ void SetAccessibleValue(wxWindow* window, const wxString& value) {
   info.value = value;
   info.set = true;
 #ifdef __WXGTK__
-  if (AtkObject* atk = AtkOf(WidgetOf(window))) atk_object_set_description(atk, value.utf8_str());
+  if (AtkObject* atk = AtkOf(FocusWidget(window))) atk_object_set_description(atk, value.utf8_str());
 #endif
 }
 

@@ -42,8 +42,10 @@ enum class AccRole {
 
 // Gives a window an accessible id, a fixed (language-independent) name and a role, set on the
 // native widget's accessible object so that outside readers of the accessibility tree (AT-SPI)
-// find it. Ids follow "<window>/<control id or key>", e.g. "ColorBar/1006". Safe to call on any
-// window, any number of times; without a native widget it does nothing.
+// find it. Ids follow "<window>/<control id or key>", e.g. "ColorBar/1006". The facts go on the
+// widget that takes the focus: for a multi-line edit or a list box, which wx wraps in a scrolled
+// window, the text or list view inside it (the scrolled window keeps only the name). Safe to
+// call on any window, any number of times; without a native widget it does nothing.
 void SetAccessible(wxWindow* window, const std::string& id, const wxString& name, AccRole role);
 
 // The accessible name alone (a status bar whose text changes, a window whose title follows

@@ -1,13 +1,24 @@
 #include "barsmith/ui/previews/link_page.h"
 
 #include <wx/file.h>
+#include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/webview.h>
 
 #include <algorithm>
 
 #include "common/web_browser.h"
 
 namespace barsmith {
+
+namespace {
+
+void OpenIfWebLink(const wxString& url) {
+  const std::string href = url.utf8_string();
+  if (IsWebLink(href)) wg::OpenWebAddress(href);
+}
+
+}  // namespace
 
 bool LinkPage::LoadPage(const wxString& location) {
   // The toolkit's reader takes a file as Latin-1 unless an http-equiv tag names its charset
@@ -29,9 +40,27 @@ wxSize LinkPage::ContentSize(int width) {
   return {std::max(width, page->GetWidth()), page->GetHeight()};
 }
 
-void LinkPage::OnLinkClicked(const wxHtmlLinkInfo& link) {
-  const std::string href = link.GetHref().utf8_string();
-  if (IsWebLink(href)) wg::OpenWebAddress(href);
+void LinkPage::OnLinkClicked(const wxHtmlLinkInfo& link) { OpenIfWebLink(link.GetHref()); }
+
+wxWindow* NewLocalPage(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const wxString& path) {
+  if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) {
+    auto* page = new LinkPage(parent, id, pos, size);
+    page->LoadFile(wxFileName(path));
+    return page;
+  }
+  wxWebView* view = wxWebView::New(parent, id, wxFileName::FileNameToURL(wxFileName(path)), pos, size);
+  view->EnableContextMenu(false);
+  // The first navigation is the page's own load; every later one is a link.
+  view->Bind(wxEVT_WEBVIEW_NAVIGATING, [loaded = false](wxWebViewEvent& e) mutable {
+    if (!loaded) {
+      loaded = true;
+      return;
+    }
+    e.Veto();
+    OpenIfWebLink(e.GetURL());
+  });
+  view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent& e) { OpenIfWebLink(e.GetURL()); });
+  return view;
 }
 
 }  // namespace barsmith

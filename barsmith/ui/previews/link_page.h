@@ -22,4 +22,9 @@ class LinkPage : public wxHtmlWindow {
   void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 };
 
+// The page at `path` on a web view, which screen readers read as a document, under the same
+// link rule; a LinkPage where no web view can be made (the player download page, which shows
+// when the web view cannot play, always is one).
+wxWindow* NewLocalPage(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, const wxString& path);
+
 }  // namespace barsmith

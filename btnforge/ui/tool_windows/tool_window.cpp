@@ -60,13 +60,15 @@ wg::AccRole RoleOf(CtlKind k) {
   return wg::AccRole::Window;
 }
 
-// The name outside readers see: the control's text, except where that text lists the items.
-wxString AccessibleName(const CtlDesc& c) {
+// The name outside readers see: the control's text, except where that text lists the items; a
+// list without a text is named by `label`, the text of the label before it.
+wxString AccessibleName(const CtlDesc& c, const char* label = "") {
   switch (c.kind) {
     case CtlKind::Close: return "Close";
     case CtlKind::ShapeList: return "Shape";
     case CtlKind::TextureList: return "Texture";
     case CtlKind::Tab: return "Group";
+    case CtlKind::List: return U(*c.text ? c.text : label);
     default: return U(c.text);
   }
 }
@@ -108,6 +110,7 @@ void ToolWindow::Build(const ShapeStrips* strips) {
   auto* rows = new wxBoxSizer(wxVERTICAL);
   wxBoxSizer* row = nullptr;
   int rowNumber = -1;
+  const char* label = "";
   for (const CtlDesc& c : core_.desc().controls) {
     if (c.row != rowNumber) {
       row = new wxBoxSizer(wxHORIZONTAL);
@@ -118,7 +121,9 @@ void ToolWindow::Build(const ShapeStrips* strips) {
     widgets_[c.id] = w;
     descs_[c.id] = &c;
     const std::string accId = std::string(core_.desc().name) + "/" + std::to_string(c.id);
-    wg::SetAccessible(w, accId, AccessibleName(c), RoleOf(c.kind));
+    // A list without a text of its own is named by the label before it.
+    if (c.kind == CtlKind::Static) label = c.text;
+    wg::SetAccessible(w, accId, AccessibleName(c, label), RoleOf(c.kind));
     const bool grows = c.kind == CtlKind::Marker || c.kind == CtlKind::Gradient || c.kind == CtlKind::List ||
                        c.kind == CtlKind::ShapeList || c.kind == CtlKind::TextureList || c.kind == CtlKind::CaptionEdit ||
                        c.kind == CtlKind::Tab;

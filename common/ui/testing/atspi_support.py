@@ -59,6 +59,14 @@ def start_with_profile(program, names, work, profile_text):
     return app_process, wait_for_app(names, app_process, work)
 
 
+def new_user_env(work):
+    """The environment of a new user: an empty home and XDG folders under `work`."""
+    home = os.path.join(work, "home")
+    os.makedirs(home, exist_ok=True)
+    return {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+
+
 def wait_for_app(names, app_process, work):
     """The program's application on the accessibility bus; None, after a failed check and the
     program's output, when it does not appear within 30 s."""
@@ -189,3 +197,53 @@ def exit_with_report():
         print("%d failure(s)" % len(failures))
         sys.exit(1)
     print("all checks passed")
+
+
+def click(obj):
+    """A real click (X test extension) in the middle of the object's box on the screen."""
+    box = obj.queryComponent().getExtents(0)  # screen coordinates
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                    "click", "1"], check=True)
+
+
+def choose_menu_item(app, menu_id, item_id, seconds=60):
+    """Opens the menu bar's menu `menu_id` and clicks its item `item_id` (accessible ids) with real
+    clicks; False when either does not show within `seconds`."""
+    menu = wait_for(lambda: by_id(app).get(menu_id), seconds, 0.25)
+    if menu is None:
+        return False
+    click(menu)
+    item = wait_for(lambda: (lambda i: i if i is not None and i.queryComponent().getExtents(0).width > 0 else None)(
+        by_id(app).get(item_id)), seconds, 0.25)
+    if item is None:
+        return False
+    click(item)
+    return True
+
+
+def texts_under(obj, depth=12):
+    """The names and texts of `obj` and everything under it, in tree order."""
+    found = []
+    try:
+        obj.clear_cache()
+        found.append(obj.name or "")
+        try:
+            found.append(obj.queryText().getText(0, -1))
+        except NotImplementedError:
+            pass
+        if depth > 0:
+            for i in range(obj.childCount):
+                child = obj.getChildAtIndex(i)
+                if child is not None:
+                    found.extend(texts_under(child, depth - 1))
+    except Exception:  # an object that went away, or a web process that has not answered yet
+        pass
+    return found
+
+
+def x_window(title):
+    """The id of a shown X window with this exact title, or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
+                           capture_output=True, text=True)
+    ids = found.stdout.split()
+    return ids[-1] if ids else None

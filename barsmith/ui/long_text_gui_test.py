@@ -1,0 +1,122 @@
+#!/usr/bin/python3
+"""A project whose caption and link are each one line of 1 MB, loaded through File > Load
+Project... with real clicks and keys, leaves the navbar program answering: the text page's edits
+hold the lines cut to their bound, the cut is reported once, and the file stays as it was.
+Runs inside its own D-Bus session under an X server, as the accessibility test does.
+
+Usage: dbus-run-session -- /usr/bin/python3 long_text_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env, start_bus,  # noqa: E402
+                           start_program, wait_for, wait_for_app, x_window)
+
+ID_FILE_LOAD = 32787
+LINE = 1000000     # bytes in the long caption and link lines
+BOUND = 4096       # bytes a line keeps in the edits
+CUT_MESSAGE = "The button captions or links of this project are longer than a navigation bar can use"
+DEADLINE = 90      # seconds for anything the program does
+
+
+def archive_string(data):
+    if len(data) < 255:
+        return bytes([len(data)]) + data
+    if len(data) < 0xFFFE:
+        return b"\xff" + struct.pack("<H", len(data)) + data
+    return b"\xff\xff\xff" + struct.pack("<I", len(data)) + data
+
+
+def long_project(sbptool, path):
+    """A fresh project from sbptool with its captions and links replaced by one long line each."""
+    base = path + ".base"
+    subprocess.run([sbptool, "new", base], check=True)
+    with open(base, "rb") as f:
+        data = f.read()
+    os.remove(base)
+    n = struct.unpack_from("<i", data, 4)[0]
+    b = 88 + 108 * n
+    m = struct.unpack_from("<i", data, b)[0]
+    t = b + 80 + 108 * m
+    texts = t + 112  # the captions, then the links, then the effect block (size and 480 bytes)
+    tail = data[len(data) - 484:]
+    captions = b"C" * LINE + b"\r\nSecond"
+    links = b"https://example.com/" + b"L" * (LINE - 20)
+    with open(path, "wb") as f:
+        f.write(data[:texts] + archive_string(captions) + archive_string(links) + tail)
+
+
+def text_of(obj):
+    """The text of an edit, with its line breaks as LF."""
+    obj.clear_cache()
+    return obj.queryText().getText(0, -1).replace("\r\n", "\n")
+
+
+def main():
+    program, sbptool = sys.argv[1], sys.argv[2]
+    work = tempfile.mkdtemp(prefix="bs_long_")
+    start_bus()
+    app_process = None
+    try:
+        project = os.path.join(work, "long.sbp")
+        long_project(sbptool, project)
+        with open(project, "rb") as f:
+            written = f.read()
+        app_process = start_program(program, work, new_user_env(work))
+        app = wait_for_app(("barsmith", "Tarnwick Bar Composer"), app_process, work)
+        if app is None:
+            return
+        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), DEADLINE, 0.25)
+        check(apply is not None, "the template library opens")
+        if apply is None:
+            return
+        apply.queryAction().doAction(0)
+        ids = wait_for(lambda: (lambda m: m if "TextForm/btnt" in m and "MainMenu/File" in m else None)(by_id(app)),
+                       DEADLINE, 0.25) or {}
+        check("TextForm/btnt" in ids, "the text page shows")
+        if "TextForm/btnt" not in ids:
+            return
+
+        # File > Load Project... with the mouse, then the path typed into the file chooser.
+        check(choose_menu_item(app, "MainMenu/File", "MainMenu/%d" % ID_FILE_LOAD, DEADLINE), "File > Load Project...")
+        chooser = wait_for(lambda: x_window("Load Button Project File"), DEADLINE, 0.25)
+        check(chooser is not None, "the file chooser opens")
+        if chooser is None:
+            return
+        subprocess.run(["xdotool", "windowfocus", "--sync", chooser, "key", "ctrl+l", "type", "--delay", "20", project],
+                       check=True)
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+
+        frame = ids.get("MainDlg")
+        loaded = wait_for(lambda: (frame.clear_cache(), frame.name)[1] == "Tarnwick Bar Composer: long", DEADLINE, 0.25)
+        check(loaded, "the project is loaded (title %r)" % frame.name)
+        # The program answers: the edits hold the cut lines, read through the accessibility tree.
+        ids = wait_for(lambda: (lambda m: m if "TextForm/btnu" in m else None)(by_id(app)), DEADLINE, 0.25) or {}
+        captions, links = ids.get("TextForm/btnt"), ids.get("TextForm/btnu")
+        check(captions is not None and links is not None, "the program answers: the edits are found")
+        if captions is None or links is None:
+            return
+        want_captions = "C" * BOUND + "\nSecond"
+        got = wait_for(lambda: text_of(captions) if text_of(captions) == want_captions else None, DEADLINE, 0.25)
+        check(got == want_captions, "the captions' edit holds the first line cut to %d bytes and the second line "
+              "(got %d characters)" % (BOUND, len(text_of(captions))))
+        check(text_of(links) == "https://example.com/" + "L" * (BOUND - 20),
+              "the links' edit holds the line cut to %d bytes (got %d characters)" % (BOUND, len(text_of(links))))
+        with open(os.path.join(work, "messages.log")) as f:
+            logged = f.read()
+        check(logged.count(CUT_MESSAGE) == 1 and logged.count("\n----\n") == 1,
+              "the cut is reported once, and nothing else (got %r)" % logged[:300])
+        with open(project, "rb") as f:
+            check(f.read() == written, "the file is unchanged")
+        check(app_process.poll() is None, "the program still runs")
+    finally:
+        end_session(app_process, work)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
