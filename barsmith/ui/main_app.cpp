@@ -8,6 +8,7 @@
 #include "barsmith/movie/st_base.h"
 #include "barsmith/ui/error_dlg.h"
 #include "barsmith/ui/main_dlg.h"
+#include "barsmith/ui/previews/player_scheme.h"
 #include "common/program_folders.h"
 #include "common/xdg_folders.h"
 
@@ -25,9 +26,19 @@ bool MainApp::OnInit() {
   StBase::SetFolders(folders.data, folders.documents);
   auto* frame = new MainDlg(folders.data);
   SetTopWindow(frame);
+  frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& e) {
+    e.Skip();
+    if (e.GetEventObject() == frame) ExitMainLoop();
+  });
   frame->Show();
   frame->Maximize();
   return true;
+}
+
+int MainApp::OnExit() {
+  // The web views go before the window library does.
+  ReleasePlayerScheme();
+  return wxApp::OnExit();
 }
 
 }  // namespace barsmith

@@ -37,7 +37,20 @@ class PlayerSchemeHandler : public wxWebViewHandler {
   }
 };
 
-wxFrame* g_anchor = nullptr;
+// The hidden holder of the scheme's view and of views waiting out of sight. It is no window of
+// the user's: it never keeps the program running once the user's windows are gone.
+class AnchorFrame : public wxFrame {
+ public:
+  AnchorFrame() : wxFrame(nullptr, wxID_ANY, "player scheme") {}
+  ~AnchorFrame() override;
+  bool ShouldPreventAppExit() const override { return false; }
+};
+
+AnchorFrame* g_anchor = nullptr;
+
+AnchorFrame::~AnchorFrame() {
+  if (g_anchor == this) g_anchor = nullptr;
+}
 
 }  // namespace
 
@@ -68,7 +81,7 @@ std::string PlayerSchemeFile(const wxString& uri) {
 
 void EnsurePlayerScheme() {
   if (g_anchor) return;
-  g_anchor = new wxFrame(nullptr, wxID_ANY, "player scheme");
+  g_anchor = new AnchorFrame;
   wxWebView* view = wxWebView::New();
   view->Create(g_anchor, wxID_ANY, "about:blank");
   view->RegisterHandler(wxSharedPtr<wxWebViewHandler>(new PlayerSchemeHandler));

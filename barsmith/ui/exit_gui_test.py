@@ -1,0 +1,100 @@
+#!/usr/bin/python3
+"""The navbar program ends when its window closes: started as a real process per case, driven
+with real keys and clicks through the X server, it must end by itself with exit code 0 and take
+its web processes with it, whether the template library was left with Escape or applied,
+after the export dialog was opened and closed, and through File > Exit or the close box.
+
+Usage: dbus-run-session -- /usr/bin/python3 exit_gui_test.py PATH/TO/barsmith
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
+sys.path.insert(0, HERE)
+from atspi_support import check, end_session, exit_with_report, start_bus, wait_for  # noqa: E402
+import outside_steps as steps  # noqa: E402
+import x_input  # noqa: E402
+
+ID_FILE_EXPORT, ID_FILE_EXIT = 32795, 32774
+TITLE = "Tarnwick Bar Composer: Untitled Document"
+
+
+def open_and_close_export(process, app):
+    if not steps.choose(app, "File", ID_FILE_EXPORT):
+        return
+    dialog = steps.find(app, "ExportDlg")
+    check(dialog is not None, "the export dialog opens")
+    if dialog is not None:
+        steps.find(app, "ExportDlg/1002")  # its preview is there
+        steps.press_key_in(process, "Export Button/Navbar to the Web", "Escape")
+        check(wait_for(lambda: steps.find(app, "ExportDlg", 0) is None, steps.DEADLINE, 0.25),
+              "the export dialog closes")
+
+
+def exit_by_menu(process, app):
+    steps.choose(app, "File", ID_FILE_EXIT)
+
+
+def exit_by_close_box(process, app):
+    window = wait_for(lambda: next((w for w, name in x_input.windows_of(process.pid) if name == TITLE), None),
+                      steps.DEADLINE, 0.25)
+    check(window is not None, "the main window is on the screen")
+    if window is not None:
+        x_input.request_close(window)
+
+
+# name, library applied, what is done before leaving, how the program is left
+CASES = [
+    ("Escape in the library, File > Exit", False, None, exit_by_menu),
+    ("template applied, File > Exit", True, None, exit_by_menu),
+    ("export dialog opened and closed, File > Exit", False, open_and_close_export, exit_by_menu),
+    ("Escape in the library, close box", False, None, exit_by_close_box),
+]
+
+
+def run(program, name, apply, before, leave):
+    print("case:", name)
+    work = tempfile.mkdtemp(prefix="bs_exit_")
+    process = None
+    try:
+        # A question before the export is answered No (no file dialog); one before closing,
+        # if asked, Yes.
+        process, app = steps.start(program, work, {"WG_MESSAGE_ANSWER": "no" if before else "yes"})
+        if app is None or not steps.leave_library(process, app, apply):
+            return
+        main = steps.find(app, "MainDlg/1119")  # the upper preview is there and showing
+        check(main is not None, "%s: the main window shows its preview" % name)
+        if before:
+            before(process, app)
+        web = steps.web_processes(process.pid)
+        check(web, "%s: the program runs web processes before it is left" % name)
+        leave(process, app)
+        try:
+            code = process.wait(steps.DEADLINE)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "%s: the program ends with exit code 0 (got %s)" % (name, code))
+        if code is None:
+            return
+        started = time.monotonic()
+        left = wait_for(lambda: not any(steps.alive(p) for p in web), steps.DEADLINE, 0.05)
+        print("  web processes gone %.2f s after the program" % (time.monotonic() - started))
+        check(left, "%s: no web process outlives the program (%s)" % (name, [p for p in web if steps.alive(p)]))
+    finally:
+        end_session(process, work)
+
+
+def main():
+    program = sys.argv[1]
+    start_bus()
+    for case in CASES:
+        run(program, *case)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
