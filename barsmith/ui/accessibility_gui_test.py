@@ -49,17 +49,17 @@ def main():
             return
 
         # A new user gets the template library first; its button applies the chosen template.
-        library = wait_for(lambda: by_id(app).get("TmpDlg"), 20, 0.25)
+        library = wait_for(lambda: by_id(app).get("TmpDlg"), step=0.25)
         check(library is not None and library.getRole() == pyatspi.ROLE_DIALOG, "the template library opens")
-        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), 10, 0.25)
+        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), step=0.25)
         check(apply is not None and apply.name == "Cusomize Template,,,", "the library's button by id and name")
         if apply is not None:
             press(apply)
-            gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), 10, 0.25)
+            gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), step=0.25)
             check(gone, "the template library closes")
 
         ids = wait_for(lambda: (lambda m: m if "MainMenu/%d" % ID_WND_TEXT in m and "TextForm/page" in m else None)(by_id(app)),
-                       20, 0.25) or by_id(app)
+                       step=0.25) or by_id(app)
         frame = ids.get("MainDlg")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main window by id, as a frame")
         check(frame is not None and name_of(frame) == "Tarnwick Bar Composer: Untitled Document",
@@ -98,11 +98,11 @@ def main():
 
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
-        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED), 10)
+        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED))
         check(moved, "Next >> shows MouseOver, checked in the Window menu")
-        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver", 5), "the header follows")
+        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver"), "the header follows")
         press(ids["MainMenu/%d" % ID_WND_BUTTON])
-        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER), 10)
+        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER))
         check(enabled, "the layer commands are enabled on Button Maker")
         tabs = ids.get("MainDlg/1000")
         check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
