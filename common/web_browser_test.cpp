@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "common/testing/files.h"
+#include "common/testing/patience.h"
 #include "common/testing/scoped_env.h"
 #include "common/testing/temp_dir.h"
 
@@ -55,7 +56,8 @@ TEST(WebBrowser, StartsTheBrowserWithoutWaitingForIt) {
   const std::string release = dir / "release";
   const std::string script = dir / "browser.sh";
   ASSERT_TRUE(wg::testing::WriteFile(
-      script, "#!/bin/sh\ni=0\nwhile [ ! -e '" + release + "' ] && [ $i -lt 100 ]; do sleep 0.05; i=$((i+1)); done\n"
+      script, "#!/bin/sh\ni=0\nwhile [ ! -e '" + release + "' ] && [ $i -lt " +
+                  std::to_string(wg::testing::kPatience.count() * 20) + " ]; do sleep 0.05; i=$((i+1)); done\n"
               "[ -e '" + release + "' ] && printf '%s|' \"$@\" > '" + record + ".tmp' && mv '" + record + ".tmp' '" +
               record + "'\n"));
   ::chmod(script.c_str(), 0755);
@@ -64,9 +66,9 @@ TEST(WebBrowser, StartsTheBrowserWithoutWaitingForIt) {
   const std::string address = "https://example.com/a b?q=\"x\"";
   ASSERT_TRUE(wg::OpenWebAddress(address));
   ASSERT_TRUE(wg::testing::WriteFile(release, ""));
-  for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i) {
+  const auto end = std::chrono::steady_clock::now() + wg::testing::kPatience;
+  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < end)
     std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
   EXPECT_EQ(wg::testing::ReadFile(record), "--flag|" + address + "|");
 }
 

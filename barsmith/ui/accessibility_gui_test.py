@@ -48,17 +48,17 @@ def main():
             return
 
         # A new user gets the template library first; its button applies the chosen template.
-        library = wait_for(lambda: by_id(app).get("TmpDlg"), 60, 0.25)
+        library = wait_for(lambda: by_id(app).get("TmpDlg"), step=0.25)
         check(library is not None and library.getRole() == pyatspi.ROLE_DIALOG, "the template library opens")
-        templates = wait_for(lambda: by_id(app).get("TmpDlg/1101"), 60, 0.25)
+        templates = wait_for(lambda: by_id(app).get("TmpDlg/1101"), step=0.25)
         check(templates is not None and templates.getRole() == pyatspi.ROLE_LIST
               and templates.name == "Please choose a template:" and states(templates).contains(pyatspi.STATE_FOCUSABLE)
               and templates.childCount > 0, "the template list by id, name and role, on the focusable list")
-        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), 60, 0.25)
+        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), step=0.25)
         check(apply is not None and apply.name == "Cusomize Template,,,", "the library's button by id and name")
         if apply is not None and library is not None:
             press(apply)
-            gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), 60, 0.25)
+            gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), step=0.25)
             check(gone, "the template library closes")
 
         ids = wait_for(lambda: (lambda m: m if "MainMenu/%d" % ID_WND_TEXT in m and "TextForm/page" in m else None)(by_id(app)),
@@ -104,11 +104,11 @@ def main():
 
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
-        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED), 60)
+        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED))
         check(moved, "Next >> shows MouseOver, checked in the Window menu")
-        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver", 60), "the header follows")
+        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver"), "the header follows")
         press(ids["MainMenu/%d" % ID_WND_BUTTON])
-        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER), 60)
+        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER))
         check(enabled, "the layer commands are enabled on Button Maker")
         tabs = ids.get("MainDlg/1000")
         check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
@@ -121,16 +121,16 @@ def main():
         # export dialog's summary, which lists the bar's captions. The export is opened with real
         # clicks (a modal dialog), its question about saving first is answered No.
         preview = ids.get("MainDlg/1119")
-        check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), 60, 0.5),
+        check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), step=0.5),
               "the main preview's page is under its web view")
         caption = ids["TextForm/btnt"].queryText().getText(0, -1).replace("\r", "").split("\n")[0]
         check(choose_menu_item(app, "MainMenu/File", "MainMenu/%d" % ID_FILE_EXPORT), "File > Export for the Web...")
-        save = wait_for(lambda: by_id(app).get("ExportDlg/1108"), 60, 0.25)
+        save = wait_for(lambda: by_id(app).get("ExportDlg/1108"), step=0.25)
         check(save is not None, "the export dialog opens")
         if save is not None:
             press(save)
-            summary = wait_for(lambda: by_id(app).get("ExportDlg/1113"), 60, 0.25)
-            read = summary is not None and wait_for(lambda: caption in texts_under(summary), 60, 0.5)
+            summary = wait_for(lambda: by_id(app).get("ExportDlg/1113"), step=0.25)
+            read = summary is not None and wait_for(lambda: caption in texts_under(summary), step=0.5)
             check(read, "the summary page's caption %r is read under its web view (got %r)"
                   % (caption, summary and texts_under(summary)))
     finally:

@@ -64,8 +64,10 @@ TEST(TmpDlg, StartsOnTheLastTemplateAndAppliesTheHueShiftWithThe239Wrap) {
       choice.SetInt(1);
       dialog.list()->GetEventHandler()->ProcessEvent(choice);
       EXPECT_EQ(dialog.title(), "Mint Flat");
+      const float unshifted = dialog.mix().button.fclr1.h;
       dialog.slider(0)->SetPos(50);
-      wg::testing::Pump(150);  // the 30 ms timer takes the new shift
+      // The 30 ms timer takes the new shift.
+      EXPECT_TRUE(wg::testing::PumpUntil([&] { return dialog.mix().button.fclr1.h != unshifted; }));
       if (apply) {
         Press(dialog.FindWindow(1059));
       } else {
@@ -119,10 +121,7 @@ TEST(TmpDlg, EachOpeningBorrowsTheSameWarmViewAndDrawsInIt) {
       EXPECT_EQ(player->View()->GetParent(), dialog->preview());
       EXPECT_TRUE(player->View()->IsShown());
       drawnBefore = opening == 0 ? 0 : player->DrawnCount();
-      for (int i = 0; i < 3000 && !drawn; i += 20) {
-        wg::testing::Pump(20);
-        drawn = player->DrawnCount() > drawnBefore;
-      }
+      drawn = wg::testing::PumpUntil([&] { return player->DrawnCount() > drawnBefore; });
       dialog->EndModal(wxID_CANCEL);
     });
     Project project;

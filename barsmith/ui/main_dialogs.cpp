@@ -73,9 +73,11 @@ void WxMainDialogs::SetPreviews(const std::string& dataFolder, int32_t version) 
   dataFolder_ = dataFolder;
   version_ = version;
   warmPlayer_.reset();
-  if ((version >> 16) >= 8)
+  if ((version >> 16) >= 8) {
     warmPlayer_ = std::make_unique<WebPlayer>(PlayerAnchor(), 1002, wxRect(0, 0, 10, 10), "Template Preview",
                                               "TmpDlg/1002", version);
+    warmPlayer_->SetFirstDrawnHandler(&WebPlayer::ReleasePageLoads);
+  }
 }
 
 bool WxMainDialogs::RunTemplates(Project& project, bool startup) {

@@ -42,11 +42,14 @@ MainDlg::MainDlg(const std::string& dataFolder, std::unique_ptr<WxMainDialogs> d
   barTabs_ = new wxNotebook(root, 1002, wxPoint(MarginX(), DluY(49)), wxSize(DluX(240), DluY(40)));
   wg::SetAccessible(buttonTabs_, "MainDlg/1000", "Button Layers", wg::AccRole::PageTabList);
   wg::SetAccessible(barTabs_, "MainDlg/1002", "Bar Layers", wg::AccRole::PageTabList);
-  // The players are made now, so the player compiles while the splash shows.
+  // The players are made now, so the player compiles while the splash shows: first the start-up
+  // template library's, alone; the panel's pages load when the library has shown its first
+  // movie (or closed), so that they do not hold it up.
   player_ = ProbePlayer();
+  static_cast<WxMainDialogs&>(dialogs_).SetPreviews(dataFolder, player_.major << 16);
+  WebPlayer::HoldPageLoads();
   preview_ = new FlashOut(root, wxRect(wxPoint(FrameLeft(), FrameTop()), wxSize(DluX(251), DluY(346))), dataFolder,
                           player_.major << 16);
-  static_cast<WxMainDialogs&>(dialogs_).SetPreviews(dataFolder, player_.major << 16);
 
   selectorWnd_ = new FormWindow(root, controller_.selector());
   for (int page = 0; page < kPageCount; ++page) {
@@ -77,6 +80,7 @@ void MainDlg::StartUp() {
   dialogs.CheckPlayer(player_);
   dialogs.Splash();
   controller_.Start();
+  WebPlayer::ReleasePageLoads();
 }
 
 MainDlg::~MainDlg() { timer_.Stop(); }

@@ -31,7 +31,7 @@ def main():
         app_process, app = start_with_profile(program, "btnforge", work, "[DefWnd]\nx=0\ny=620\ncx=640\ncy=400\nzoom=0\n")
         if app is None:
             return
-        ids = wait_for(lambda: (lambda m: m if "ToolBar/32815" in m and "MainFrame/View" in m else None)(by_id(app)), 60, 0.25) or by_id(app)
+        ids = wait_for(lambda: (lambda m: m if "ToolBar/32815" in m and "MainFrame/View" in m else None)(by_id(app)), step=0.25) or by_id(app)
 
         frame = ids.get("MainFrame")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main frame by id, as a frame")
@@ -76,7 +76,7 @@ def main():
         check(cells[0] is not None and cells[0].name.startswith("Template 1 of "), "thumbnails named by number and category")
         # The Quick Colors window, shown at start, lists its sliders by id, name and role.
         for ctl, name in ((1190, "Hue Shift"), (1191, "Saturation Shift"), (1192, "Lightness Shift")):
-            slider = wait_for(lambda: by_id(app).get("QuickColorsDlg/%d" % ctl), 60, 0.25)
+            slider = wait_for(lambda: by_id(app).get("QuickColorsDlg/%d" % ctl), step=0.25)
             check(slider is not None and slider.name == name and slider.getRole() == pyatspi.ROLE_SLIDER,
                   "Quick Colors slider %d by id, name and role" % ctl)
 
@@ -100,12 +100,12 @@ def main():
         # Driven from outside: pressing Increased Size shows the four-times picture and
         # moves the menu's check mark.
         if zoom is not None and view is not None:
-            before = wait_for(lambda: view.description, 60)
+            before = wait_for(lambda: view.description)
             zoom.queryAction().doAction(0)
-            moved = wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED), 60)
+            moved = wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED))
             check(moved, "Increased Size checked in the menu after the button press")
             check(not states(ids["MainMenu/32774"]).contains(pyatspi.STATE_CHECKED), "Actual Size unchecked")
-            after = wait_for(lambda: view.description if view.description != before else None, 60)
+            after = wait_for(lambda: view.description if view.description != before else None)
             try:
                 w0, h0 = (int(v) for v in before.split(" x "))
                 w1, h1 = (int(v) for v in (after or "0 x 0").split(" x "))
@@ -117,11 +117,11 @@ def main():
         light_item = ids.get("MainMenu/32775")
         if light_item is not None:
             light_item.queryAction().doAction(0)
-            switch = wait_for(lambda: by_id(app).get("LightingOptionsDlg/1026"), 60, 0.25)
+            switch = wait_for(lambda: by_id(app).get("LightingOptionsDlg/1026"), step=0.25)
             check(switch is not None, "the Lighting window's Light Source #2 switch by id")
             if switch is not None:
                 switch.queryAction().doAction(0)
-                greyed = wait_for(lambda: not states(ids["MainMenu/32831"]).contains(pyatspi.STATE_ENABLED), 60, 0.25)
+                greyed = wait_for(lambda: not states(ids["MainMenu/32831"]).contains(pyatspi.STATE_ENABLED), step=0.25)
                 check(greyed, "Light Source #2 Color... greyed once light 2 is off")
                 check(states(ids["MainMenu/32830"]).contains(pyatspi.STATE_ENABLED), "Light Source #1 Color... stays enabled")
                 check(states(ids["MainMenu/32833"]).contains(pyatspi.STATE_ENABLED), "Text Color... stays enabled")
@@ -131,7 +131,7 @@ def main():
         text_item = ids.get("MainMenu/32782")
         if text_item is not None:
             text_item.queryAction().doAction(0)
-            caption = wait_for(lambda: by_id(app).get("TextOptionsDlg/1001"), 60, 0.25)
+            caption = wait_for(lambda: by_id(app).get("TextOptionsDlg/1001"), step=0.25)
             check(caption is not None and caption.getRole() == pyatspi.ROLE_TEXT and caption.name == "Current Button"
                   and states(caption).contains(pyatspi.STATE_FOCUSABLE), "the caption edit's text view by id, name and role")
             check(caption is not None and caption.queryText().getText(0, -1) != "", "the caption's text is read from it")

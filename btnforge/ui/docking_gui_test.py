@@ -74,7 +74,7 @@ def start(program, work, profile):
     app = wait_for_app("btnforge", process, work)
     ids = None
     if app is not None:
-        ids = wait_for(lambda: (lambda m: m if "MainFrame/ToolBar" in m and "TemplateBar" in m else None)(by_id(app)), 20, 0.25)
+        ids = wait_for(lambda: (lambda m: m if "MainFrame/ToolBar" in m and "TemplateBar" in m else None)(by_id(app)), step=0.25)
     return process, app, ids
 
 
@@ -108,7 +108,7 @@ def main():
 
         # Out of the frame's top into the view's middle: the toolbar floats there.
         drag(gripper(toolbar), (fx + 300, fy + 400))
-        floating = wait_for(lambda: (lambda e: e if e[1] > fy + 250 else None)(extents(toolbar)), 60, 0.2)
+        floating = wait_for(lambda: (lambda e: e if e[1] > fy + 250 else None)(extents(toolbar)), step=0.2)
         check(floating is not None, "the toolbar floats where it was dropped (%r)" % (extents(toolbar),))
         shot(shots, "2-floating")
         # Its buttons still reach the frame: Increased Size clicked on the floating toolbar.
@@ -116,12 +116,12 @@ def main():
         if zoom is not None:
             zx, zy, zw, zh = extents(zoom)
             click(zx + zw // 2, zy + zh // 2)
-            check(wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED), 60, 0.2),
+            check(wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED), step=0.2),
                   "a click on the floating toolbar's Increased Size reaches the frame")
 
         # By its gripper just past the frame's left edge: docked there, standing upright.
         drag(gripper(toolbar), (fx - 10, fy + 300))
-        left = wait_for(lambda: (lambda e: e if e[3] > e[2] and fx <= e[0] < fx + 40 else None)(extents(toolbar)), 60, 0.2)
+        left = wait_for(lambda: (lambda e: e if e[3] > e[2] and fx <= e[0] < fx + 40 else None)(extents(toolbar)), step=0.2)
         check(left is not None, "the toolbar docked upright on the left (%r)" % (extents(toolbar),))
         shot(shots, "3-left")
         tool = ids.get("ToolBar/57600")
@@ -130,23 +130,23 @@ def main():
         # The caption's close button (right end of the caption above the bar) closes the bar.
         bx, by, bw, bh = extents(bar)
         click(bx + bw - 8, by - 10)
-        closed = wait_for(lambda: not states(bar).contains(pyatspi.STATE_SHOWING), 60, 0.2)
+        closed = wait_for(lambda: not states(bar).contains(pyatspi.STATE_SHOWING), step=0.2)
         check(closed, "the template bar closed from its caption")
         item = ids.get(VIEW_TEMPLATE_LIBRARY)
-        check(item is not None and wait_for(lambda: not states(item).contains(pyatspi.STATE_CHECKED), 60, 0.2),
+        check(item is not None and wait_for(lambda: not states(item).contains(pyatspi.STATE_CHECKED), step=0.2),
               "View > Template Library unchecked once the bar is closed")
         shot(shots, "4-closed")
         if item is not None:
             item.queryAction().doAction(0)
-        check(wait_for(lambda: states(bar).contains(pyatspi.STATE_SHOWING), 60, 0.2), "View > Template Library opens it again")
-        check(item is not None and wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED), 60, 0.2),
+        check(wait_for(lambda: states(bar).contains(pyatspi.STATE_SHOWING), step=0.2), "View > Template Library opens it again")
+        check(item is not None and wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED), step=0.2),
               "and checks the menu item")
         before = (extents(toolbar), extents(bar))
         shot(shots, "5-reopened")
 
         # Left as a user leaves: File > Exit; the arrangement is in the profile.
         ids[EXIT].queryAction().doAction(0)
-        ended = wait_for(lambda: process.poll() is not None, 60, 0.2)
+        ended = wait_for(lambda: process.poll() is not None, step=0.2)
         check(ended, "File > Exit ends the program")
         saved = configparser.RawConfigParser()
         saved.read(profile)
@@ -159,7 +159,7 @@ def main():
             check(False, "the restarted program's bars by id")
             return
         toolbar, bar = ids["MainFrame/ToolBar"], ids["TemplateBar"]
-        after = wait_for(lambda: (lambda a: a if a == before else None)((extents(toolbar), extents(bar))), 60, 0.25)
+        after = wait_for(lambda: (lambda a: a if a == before else None)((extents(toolbar), extents(bar))), step=0.25)
         check(after is not None, "after a restart the bars are where they were (%r, now %r)" %
               (before, (extents(toolbar), extents(bar))))
         check(states(bar).contains(pyatspi.STATE_SHOWING), "the template bar shown after the restart")

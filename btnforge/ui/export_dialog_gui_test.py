@@ -29,7 +29,7 @@ def kind_of(path):
 def open_dialog(app):
     """Ctrl+E, and the save dialog with its name field; (None, None) when it does not open."""
     press("e", "ctrl")
-    dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), 60, 0.25)
+    dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), step=0.25)
     check(dialog is not None, "Ctrl+E opens the save dialog")
     if dialog is None:
         return None, None
@@ -71,7 +71,7 @@ def main():
         app_process, app = start_with_profile(program, "btnforge", work, profile)
         if app is None:
             return
-        ids = wait_for(lambda: (lambda m: m if "MainFrame/View" in m else None)(by_id(app)), 60, 0.25) or {}
+        ids = wait_for(lambda: (lambda m: m if "MainFrame/View" in m else None)(by_id(app)), step=0.25) or {}
         check("MainFrame/View" in ids, "the view by id")
         if "MainFrame/View" not in ids:
             return
@@ -83,13 +83,13 @@ def main():
             return
         check(text_of(name) == "Untitled.gif", "the dialog opens on Untitled.gif (%r)" % text_of(name))
         if choose_filter(dialog, "PNG (*.png)"):
-            wait_for(lambda: text_of(name) == "Untitled.png", 60)
+            wait_for(lambda: text_of(name) == "Untitled.png")
             check(text_of(name) == "Untitled.png", "the PNG filter renames it Untitled.png (%r)" % text_of(name))
         if shots:
             screen(os.path.join(shots, "export_png_filter.png"))
         press("Return")
         png = os.path.join(work, "Untitled.png")
-        wait_for(lambda: os.path.exists(png) and kind_of(png), 60, 0.25)
+        wait_for(lambda: os.path.exists(png) and kind_of(png), step=0.25)
         check(os.path.exists(png) and kind_of(png) == "png", "Save wrote Untitled.png as a PNG")
         check(not os.path.exists(os.path.join(work, "Untitled.gif")), "no GIF written")
 
@@ -100,11 +100,11 @@ def main():
         check(text_of(name) == "Untitled.png", "the dialog reopens on the PNG filter (%r)" % text_of(name))
         press("a", "ctrl")
         type_text("typed.jpg")
-        wait_for(lambda: text_of(name) == "typed.jpg", 60)
+        wait_for(lambda: text_of(name) == "typed.jpg")
         check(text_of(name) == "typed.jpg", "the typed name stands (%r)" % text_of(name))
         press("Return")
         jpg = os.path.join(work, "typed.jpg")
-        wait_for(lambda: os.path.exists(jpg) and kind_of(jpg), 60, 0.25)
+        wait_for(lambda: os.path.exists(jpg) and kind_of(jpg), step=0.25)
         check(os.path.exists(jpg) and kind_of(jpg) == "jpg", "the typed .jpg wrote a JPEG")
 
         # The typed type is remembered; back and forth between filters, the name follows each;
@@ -115,10 +115,10 @@ def main():
         check(text_of(name) == "Untitled.jpg", "the dialog reopens on the JPEG filter (%r)" % text_of(name))
         for label, want in (("GIF (*.gif)", "Untitled.gif"), ("TGA (*.tga)", "Untitled.tga"), ("PNG (*.png)", "Untitled.png")):
             if choose_filter(dialog, label):
-                wait_for(lambda: text_of(name) == want, 60)
+                wait_for(lambda: text_of(name) == want)
                 check(text_of(name) == want, "the %s filter gives %s (%r)" % (label, want, text_of(name)))
         press("Escape")
-        wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER) is None, 60, 0.25)
+        wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER) is None, step=0.25)
         check(sorted(f for f in os.listdir(work) if f.startswith(("Untitled", "typed"))) == ["Untitled.png", "typed.jpg"],
               "Cancel wrote nothing: %r" % sorted(os.listdir(work)))
     finally:

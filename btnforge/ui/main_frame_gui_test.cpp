@@ -421,8 +421,7 @@ class OutsideProgram : public wxProcess {
  public:
   bool Run(const wxString& command) {
     if (wxExecute(command, wxEXEC_ASYNC, this) <= 0) return false;
-    for (int i = 0; i < 250 && !done_; ++i) Pump(20);
-    return done_;
+    return wg::testing::PumpUntil([this] { return done_; });
   }
   void OnTerminate(int, int) override { done_ = true; }
 
@@ -683,7 +682,7 @@ GtkWidget* DropDown(wxMenuBar* bar, int index) {
 
 // Milliseconds from start until GTK has mapped the drop-down; -1 when it never does.
 double MsUntilMapped(GtkWidget* menu, std::chrono::steady_clock::time_point start) {
-  for (int i = 0; i < 2000; ++i) {
+  while (std::chrono::steady_clock::now() - start < wg::testing::kPatience) {
     while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
     if (gtk_widget_get_mapped(menu)) {
       return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -833,7 +832,7 @@ TEST(Program, StartsOnADocumentAndShowsTheButton) {
   const std::string shot = (TempDir() / "screen.png").string();
   double shownMs = -1;
   wxImage screen;
-  for (int i = 0; i < 60 && shownMs < 0; ++i) {
+  while (shownMs < 0 && std::chrono::steady_clock::now() - start < wg::testing::kPatience) {
     if (std::system(("/usr/bin/import -window root '" + shot + "' 2>/dev/null").c_str()) != 0) continue;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (!screen.LoadFile(shot, wxBITMAP_TYPE_PNG)) continue;

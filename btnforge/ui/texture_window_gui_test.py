@@ -62,12 +62,12 @@ def main():
         app_process, app = start_with_profile(program, "btnforge", work, "[DefWnd]\nx=0\ny=0\ncx=640\ncy=400\nzoom=0\n")
         if app is None:
             return
-        ids = wait_for(lambda: (lambda m: m if "MainMenu/32824" in m else None)(by_id(app)), 60, 0.25) or {}
+        ids = wait_for(lambda: (lambda m: m if "MainMenu/32824" in m else None)(by_id(app)), step=0.25) or {}
         check("MainMenu/32824" in ids, "the Window menu's Texture item by id")
         if "MainMenu/32824" not in ids:
             return
         ids["MainMenu/32824"].queryAction().doAction(0)
-        found = wait_for(lambda: (lambda m: m if "TextureOptionsDlg/1026/10" in m else None)(by_id(app)), 60, 0.25) or {}
+        found = wait_for(lambda: (lambda m: m if "TextureOptionsDlg/1026/10" in m else None)(by_id(app)), step=0.25) or {}
         strip, tiles = found.get("TextureOptionsDlg/1170"), found.get("TextureOptionsDlg/1026")
         check(strip is not None and tiles is not None, "the Texture window's tabs and tile list by id")
         if strip is None or tiles is None:
@@ -97,7 +97,7 @@ def main():
         for group in [2, 1, 3, 0]:
             name = GROUPS[group]
             click(tabs[name])
-            chosen = wait_for(lambda: states(tabs[name]).contains(pyatspi.STATE_SELECTED), 60)
+            chosen = wait_for(lambda: states(tabs[name]).contains(pyatspi.STATE_SELECTED))
             check(chosen, "the %s tab chosen by a click" % name)
             visible = [(n, extents(items[n])) for n in range(10)]
             visible = [(n, e) for n, e in visible if e[3] > 0 and e[1] >= ly and e[1] + e[3] <= ly + lh]
@@ -111,7 +111,7 @@ def main():
                     if why:
                         return "tile %d: %s" % (n + 1, why)
                 return None
-            wait_for(lambda: mismatch() is None, 60, 0.2)
+            wait_for(lambda: mismatch() is None, step=0.2)
             why = mismatch()
             check(why is None, "the %s tab lists the %s tiles (%s)" % (name, name, why))
             check(states(items[0]).contains(pyatspi.STATE_SHOWING) and items[0].description == "selected",
@@ -119,23 +119,23 @@ def main():
 
         # A tile of the Noise group chosen with a click, then with keys, is what the document stores.
         click(tabs["Noise"])
-        wait_for(lambda: states(tabs["Noise"]).contains(pyatspi.STATE_SELECTED), 60)
+        wait_for(lambda: states(tabs["Noise"]).contains(pyatspi.STATE_SELECTED))
         # Without a window manager a click gives no window the keyboard: the list asks for it
         # through the accessibility tree first, as a window manager's focus would.
         tiles.queryComponent().grabFocus()
-        wait_for(lambda: states(tiles).contains(pyatspi.STATE_FOCUSED), 60)
+        wait_for(lambda: states(tiles).contains(pyatspi.STATE_FOCUSED))
         click(items[3])
-        picked = wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "4", 60)
+        picked = wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "4")
         check(picked, "the fourth tile chosen by a click (%r)" % tiles.description)
         check(items[3].description == "selected" and items[0].description == "", "the chosen tile alone is selected")
         # The keys of a list: End goes to the last tile and scrolls it into view, Up one back.
         press("End")
-        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "10", 60)
+        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "10")
         x, y, w, h = extents(items[9])
         check(tiles.description == "10" and ly <= y and y + h <= ly + lh,
               "End chooses the last tile, in view (%r, item at %r)" % (tiles.description, (x, y, w, h)))
         press("Up")
-        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "9", 60)
+        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "9")
         check(tiles.description == "9", "Up chooses the tile before (%r)" % tiles.description)
 
         # Saved with real keys into the chooser (Ctrl+S on the main frame), read back by vnbtool.
@@ -143,14 +143,14 @@ def main():
         # The document takes the window's values on the main frame's next tick.
         click(ids["MainFrame/View"])
         press("s", "ctrl")
-        dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), 60, 0.25)
+        dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), step=0.25)
         check(dialog is not None, "Ctrl+S opens the save dialog")
         if dialog is None:
             return
         press("a", "ctrl")
         type_text(saved)
         press("Return")
-        wait_for(lambda: os.path.exists(saved), 60, 0.25)
+        wait_for(lambda: os.path.exists(saved), step=0.25)
         check(os.path.exists(saved), "the project saved")
         if os.path.exists(saved):
             info = subprocess.run([vnbtool, "info", saved], capture_output=True, text=True).stdout

@@ -14,6 +14,9 @@ import time
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from patience import PATIENCE  # noqa: E402
+
 BUILD = os.path.dirname(os.environ["WG_BIN_DIR"].rstrip("/"))
 failures = []
 
@@ -99,7 +102,7 @@ def main():
         program = subprocess.Popen([prefix + "/bin/btnforge"], env=env, cwd=out)
         shown = False
         try:
-            deadline = time.monotonic() + 30
+            deadline = time.monotonic() + PATIENCE
             while not shown and time.monotonic() < deadline and program.poll() is None:
                 time.sleep(0.2)
                 if subprocess.run(["/usr/bin/import", "-window", "root", shot],
@@ -107,7 +110,7 @@ def main():
                     shown = button_shown(shot)
         finally:
             program.terminate()
-            program.wait(timeout=10)
+            program.wait(timeout=PATIENCE)
         check(shown, "the installed btnforge shows the default button")
         if os.environ.get("WG_KEEP_SHOTS") and os.path.exists(shot):
             Image.open(shot).save(os.path.join(os.environ["WG_KEEP_SHOTS"], "installed.png"))

@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { POLYFILL, hex, near, openPlayer, packRgb } from './harness.mjs';
+import { PATIENCE_MS, POLYFILL, hex, near, openPlayer, packRgb } from './harness.mjs';
 import { defaultProject, layer, serialiseProject } from './sbp_writer.mjs';
 
 const SOURCE = process.env.WG_SOURCE_DIR;
@@ -42,7 +42,7 @@ function exportProject(sbp, dir, extra = []) {
 // place on the page and the movie's metadata.
 async function openSample(url, label) {
   await page.goto(url);
-  const r = await page.evaluate(() => new Promise((resolve) => {
+  const r = await page.evaluate((patience) => new Promise((resolve) => {
     const t0 = Date.now();
     const poll = () => {
       const el = document.getElementById('navbar');
@@ -53,14 +53,14 @@ async function openSample(url, label) {
           ok: true, tag: el.tagName.toLowerCase(), data: el.getAttribute('data'), metadata: m,
           box: { x: Math.round(b.left), y: Math.round(b.top), w: Math.round(b.width), h: Math.round(b.height) },
         })));
-      } else if (Date.now() - t0 > 20000) {
+      } else if (Date.now() - t0 > patience) {
         resolve({ ok: false, error: el ? el.outerHTML.slice(0, 200) : 'no #navbar' });
       } else {
         setTimeout(poll, 50);
       }
     };
     poll();
-  }));
+  }), PATIENCE_MS);
   check(r.ok && r.tag === 'ruffle-object', `${label}: the page's loader embeds the movie and Ruffle plays it ${r.error || ''}`);
   if (r.ok) await page.waitForTimeout(150);
   return r;
@@ -74,7 +74,7 @@ function changed(a, b, x0, y0, x1, y1) {
 }
 
 // Screenshots until `done(img)` holds or the budget runs out.
-async function waitForPicture(name, box, done, budget = 3000) {
+async function waitForPicture(name, box, done, budget = PATIENCE_MS) {
   const t0 = Date.now();
   for (;;) {
     const img = await player.shot(name, box.w, box.h, box.x, box.y);
@@ -177,7 +177,7 @@ await player.run('export player test', WORK, async () => {
       player.followed.length = 0;
       await page.mouse.click(r.box.x + x, r.box.y + 25);
       const t0 = Date.now();
-      while (player.followed.length === 0 && Date.now() - t0 < 3000) await page.waitForTimeout(50);
+      while (player.followed.length === 0 && Date.now() - t0 < PATIENCE_MS) await page.waitForTimeout(50);
       check(player.followed[0] === want, `sample: a press on the cell at ${x} follows ${want} (${player.followed.join(',')})`);
     }
   }

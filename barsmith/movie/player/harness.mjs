@@ -15,6 +15,10 @@ const BIN = process.env.WG_BIN_DIR;
 export const RUFFLE = path.join(SOURCE, 'node_modules', '@ruffle-rs', 'ruffle');
 export const SHOTS = path.join(BIN, '..', 'player_shots');
 
+// The longest any wait of the player tests for a movie, a picture or a followed link may take;
+// a wait ends as soon as the thing happens, so a slow or busy machine only makes it take longer.
+export const PATIENCE_MS = 90000;
+
 // The options Ruffle plays the test movies with.
 export const RUFFLE_OPTIONS = { autoplay: 'on', splashScreen: false, unmuteOverlay: 'hidden', letterbox: 'off',
   contextMenu: 'off', preferredRenderer: 'wgpu-webgl', allowScriptAccess: true, openUrlMode: 'allow' };
@@ -43,7 +47,7 @@ window.playMovie = (url, w, h) => new Promise((resolve) => {
   player.style.height = h + 'px';
   player.style.display = 'block';
   stage.appendChild(player);
-  const timer = setTimeout(() => resolve({ ok: false, error: 'timeout' }), 20000);
+  const timer = setTimeout(() => resolve({ ok: false, error: 'timeout' }), ${PATIENCE_MS});
   player.addEventListener('loadeddata', () => {
     requestAnimationFrame(() => requestAnimationFrame(() => {
       clearTimeout(timer);
@@ -126,7 +130,9 @@ export async function openPlayer(mounts, profileDir) {
     deviceScaleFactor: 1,
     args: ['--no-sandbox', '--disable-gpu', '--enable-unsafe-swiftshader', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    timeout: PATIENCE_MS,
   });
+  context.setDefaultTimeout(PATIENCE_MS);
   const page = context.pages()[0] || (await context.newPage());
   const failures = [];
   const consoleErrors = [];

@@ -8,7 +8,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
-import { hex, near, openPlayer, packRgb } from './harness.mjs';
+import { PATIENCE_MS, hex, near, openPlayer, packRgb } from './harness.mjs';
 import { defaultProject, layer, serialiseProject } from './sbp_writer.mjs';
 
 const SBPTOOL = path.join(process.env.WG_BIN_DIR, 'sbptool');
@@ -93,20 +93,20 @@ await player.run('player test', WORK, async () => {
 
     // Hover: the roll-over runs nover frames at fps; poll so a slow machine only takes longer.
     await page.mouse.move(195, 25);
-    const over = await waitForColour('reference-over', 390, 50, 150, 25, FG2, 3000);
+    const over = await waitForColour('reference-over', 390, 50, 150, 25, FG2, PATIENCE_MS);
     check(over.ok, `reference: hovering plays to the MOVER colour ${hex(FG2)} in ${over.ms} ms ` +
       `(nover/fps = 400 ms; seen ${over.seen.join(' ')})`);
     check(near(over.img.at(25, 25), FG1) && near(over.img.at(275, 25), FG1), 'reference: the other cells stay idle');
 
     await page.mouse.move(600, 300);
-    const out = await waitForColour('reference-out', 390, 50, 150, 25, FG1, 3000);
+    const out = await waitForColour('reference-out', 390, 50, 150, 25, FG1, PATIENCE_MS);
     check(out.ok, `reference: leaving plays back in ${out.ms} ms (nout/fps = 200 ms; seen ${out.seen.join(' ')})`);
 
     for (const [x, want] of [[70, '/link/one'], [195, '/link/two'], [320, '/link/one']]) {
       followed.length = 0;
       await page.mouse.click(x, 25);
       const t0 = Date.now();
-      while (followed.length === 0 && Date.now() - t0 < 3000) await page.waitForTimeout(50);
+      while (followed.length === 0 && Date.now() - t0 < PATIENCE_MS) await page.waitForTimeout(50);
       check(followed[0] === want, `reference: a press on the cell at ${x} follows ${want} (${followed.join(',')})`);
       await page.mouse.move(600, 300);
       await page.waitForTimeout(300);

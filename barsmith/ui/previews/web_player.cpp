@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "barsmith/app/preview_log.h"
 #include "barsmith/ui/previews/link_page.h"
@@ -29,7 +30,18 @@ std::string HtmlColor(uint32_t rgb) {
   return text;
 }
 
+// Whether page loads are held, and the players whose pages wait for ReleasePageLoads.
+bool g_holding = false;
+std::vector<WebPlayer*> g_held;
+
 }  // namespace
+
+void WebPlayer::HoldPageLoads() { g_holding = true; }
+
+void WebPlayer::ReleasePageLoads() {
+  g_holding = false;
+  for (WebPlayer* p : std::exchange(g_held, {})) p->view_->LoadURL(kPlayerHostPage);
+}
 
 WebPlayer::WebPlayer(wxWindow* parent, int id, const wxRect& rect, const wxString& name,
                      const std::string& accId, int32_t version)
@@ -48,10 +60,12 @@ WebPlayer::WebPlayer(wxWindow* parent, int id, const wxRect& rect, const wxStrin
     if (--owed->calls == 0 && owed->orphan) view->Destroy();
   });
   wg::SetAccessible(view_, accId, name, wg::AccRole::Canvas);
-  view_->LoadURL(kPlayerHostPage);
+  if (g_holding) g_held.push_back(this);
+  else view_->LoadURL(kPlayerHostPage);
 }
 
 WebPlayer::~WebPlayer() {
+  std::erase(g_held, this);
   if (view_) {
     view_->Unbind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED, &WebPlayer::OnMessage, this);
     view_->Unbind(wxEVT_WEBVIEW_NAVIGATING, &WebPlayer::OnNavigating, this);
@@ -138,6 +152,7 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
       if (it->serial != serial) continue;
       if (kind == "drawn") {
         ++drawn_;
+        if (firstDrawn_) std::exchange(firstDrawn_, nullptr)();
         const double ms = std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - it->asked).count();
         AppendPreviewLog(logPath_, name_.utf8_string(), it->file, ms);

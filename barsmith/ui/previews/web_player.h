@@ -51,6 +51,13 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   const std::string& LastFailure() const { return lastFailure_; }
   // Called with a web address a movie asked for (by default: open it in the system browser).
   void SetLinkOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
+  // Called once, when the first movie this player was asked for is drawn.
+  void SetFirstDrawnHandler(std::function<void()> handler) { firstDrawn_ = std::move(handler); }
+
+  // While held, players made load their pages only when released, so that a page loading
+  // before them (the start-up template library's) compiles the player without them.
+  static void HoldPageLoads();
+  static void ReleasePageLoads();
 
  private:
   struct Movie {
@@ -86,6 +93,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   std::string lastFailure_;
   std::string logPath_;
   std::function<void(const std::string&)> opener_;
+  std::function<void()> firstDrawn_;
   struct Owed {
     int calls = 0;
     bool orphan = false;  // the player is gone: the view goes when the last answer came

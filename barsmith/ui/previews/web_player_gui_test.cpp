@@ -44,8 +44,10 @@ class WxEnvironment : public wg::testing::WxTestEnvironment {
 };
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-// Runs the event loop until `done` or `seconds` pass; false on timeout.
-bool RunUntil(const std::function<bool()>& done, double seconds) {
+// Runs the event loop until `done` or `seconds` pass (by default the tests' patience); false on
+// timeout.
+constexpr double kPatience = std::chrono::duration<double>(wg::testing::kPatience).count();
+bool RunUntil(const std::function<bool()>& done, double seconds = kPatience) {
   wxGUIEventLoop loop;
   wxEventLoopActivator active(&loop);
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -122,10 +124,11 @@ TEST_F(WebPlayerTest, PlaysBuiltMoviesOnTheirBackgroundsWithTheFilterRenderer) {
     const std::string file = dir + "movie" + std::to_string(c.kind) + ".swf";
     ASSERT_TRUE(ShowPreviewMovie(player, p, file, 300, 120, c.kind, c.background));
     ++shown;
-    ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown || !player.LastFailure().empty(); }, 90))
+    ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown || !player.LastFailure().empty(); }))
         << "not drawn; ready " << player.Ready();
     ASSERT_EQ(player.LastFailure(), "");
-    RunUntil([] { return false; }, 0.3);
+    // The page reports the frame drawn; on a busy machine the screen shows it a little later.
+    RunUntil([&] { return Near(wg::testing::PixelAt(wg::testing::GrabClient(player.View()), 2, 2), c.background); });
     const wxImage img = wg::testing::GrabClient(player.View());
     EXPECT_TRUE(Near(wg::testing::PixelAt(img, 2, 2), c.background)) << Hex(wg::testing::PixelAt(img, 2, 2)) << " kind " << c.kind;
     EXPECT_FALSE(Near(wg::testing::PixelAt(img, 150, 60), c.background)) << "nothing drawn at the cell, kind " << c.kind;
@@ -142,14 +145,14 @@ TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
   p.captions = "One";
   p.links = "https://example.com/one";
   ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link.swf", 300, 120, kNavbarMovie, 0xFFFFFF));
-  ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == 1; }, 90));
+  ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == 1; }));
   wxUIActionSimulator sim;
   sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
   RunUntil([] { return false; }, 0.2);
   sim.MouseMove(player.View()->ClientToScreen(wxPoint(150, 60)));
   RunUntil([] { return false; }, 0.3);
   sim.MouseClick();
-  EXPECT_TRUE(RunUntil([&] { return !opened.empty(); }, 10));
+  EXPECT_TRUE(RunUntil([&] { return !opened.empty(); }));
   ASSERT_FALSE(opened.empty());
   EXPECT_EQ(opened[0], "https://example.com/one");
   EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
@@ -204,7 +207,7 @@ TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRota
     ASSERT_TRUE(RunUntil([&] {
       return (panel.upper()->DrawnCount() == update && panel.lower()->DrawnCount() == update) ||
              !panel.upper()->LastFailure().empty() || !panel.lower()->LastFailure().empty();
-    }, 90)) << "update " << update << " not drawn";
+    })) << "update " << update << " not drawn";
     ASSERT_EQ(panel.upper()->LastFailure() + panel.lower()->LastFailure(), "");
     // The page reports the frame drawn; on a busy machine the screen shows it a little later.
     RunUntil([] { return false; }, 0.3);
@@ -213,7 +216,7 @@ TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRota
       const wxImage lower = wg::testing::GrabClient(panel.lower()->View());
       return Near(wg::testing::PixelAt(wg::testing::GrabClient(panel.upper()->View()), 2, 2), ProjectBackground(p)) &&
              Near(wg::testing::PixelAt(lower, lower.GetWidth() / 2 - p.button.iw / 3, lower.GetHeight() / 2), cellColour);
-    }, 5);
+    });
     const wxImage upper = wg::testing::GrabClient(panel.upper()->View());
     const BarGeometry g = ComputeBarGeometry(SanitisedProject(p), 2, Twips::FromPixels(upper.GetWidth()),
                                              Twips::FromPixels(upper.GetHeight()));

@@ -9,6 +9,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from patience import PATIENCE
+
 failures = []
 
 
@@ -18,7 +20,7 @@ def check(condition, what):
         print("FAIL:", what)
 
 
-def wait_for(probe, seconds, step=0.1):
+def wait_for(probe, seconds=PATIENCE, step=0.1):
     end = time.monotonic() + seconds
     while True:
         value = probe()
@@ -34,7 +36,7 @@ def start_bus():
     from gi.repository import Gio
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                              GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 20000, None)
+                              GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, PATIENCE * 1000, None)
     return reply.unpack()[0]
 
 
@@ -69,8 +71,8 @@ def new_user_env(work):
 
 def wait_for_app(names, app_process, work):
     """The program's application on the accessibility bus; None, after a failed check and the
-    program's output, when it does not appear within 30 s."""
-    app = wait_for(lambda: find_app(names), 30, 0.25)
+    program's output, when it does not appear within PATIENCE seconds."""
+    app = wait_for(lambda: find_app(names), step=0.25)
     check(app is not None, "the program appears on the accessibility bus")
     if app is None:
         app_process.poll()
@@ -185,7 +187,7 @@ def end_session(app_process, work):
     if app_process is not None:
         app_process.terminate()
         try:
-            app_process.wait(10)
+            app_process.wait(PATIENCE)
         except subprocess.TimeoutExpired:
             app_process.kill()
     shutil.rmtree(work, ignore_errors=True)

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+
+#include "common/testing/patience.h"
 
 namespace wg::testing {
 
@@ -24,5 +28,9 @@ class WxTestEnvironment : public ::testing::Environment {
 
 // Handles pending events for about ms milliseconds.
 void Pump(int ms);
+
+// Handles events until `done` holds or `patience` passes (common/testing/patience.h); whether
+// it held.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience);
 
 }  // namespace wg::testing
