@@ -15,12 +15,12 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
 from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env, start_bus,  # noqa: E402
                            start_program, wait_for, wait_for_app, x_window)
+from patience import PATIENCE as DEADLINE  # noqa: E402  seconds for anything the program does
 
 ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines
 BOUND = 4096       # bytes a line keeps in the edits
 CUT_MESSAGE = "The button captions or links of this project are longer than a navigation bar can use"
-DEADLINE = 90      # seconds for anything the program does
 
 
 def archive_string(data):

@@ -7,20 +7,17 @@ import time
 
 import pyatspi
 
-from atspi_support import by_id, check, start_program, states, wait_for, wait_for_app
+from atspi_support import by_id, check, new_user_env, start_program, states, wait_for, wait_for_app
+from patience import PATIENCE as DEADLINE  # every wait ends as soon as its thing happens
 import x_input
 
 WEB_PROCESSES = ("WebKitWebProces", "WebKitNetworkP")  # /proc comm names are cut to 15 chars
-DEADLINE = 90  # seconds; every wait ends as soon as its thing happens
 
 
 def start(program, work, extra_env=None):
     """Starts the program as a new user in `work`; returns (process, application) with the
     application None after a failed check."""
-    home = os.path.join(work, "home")
-    os.makedirs(home, exist_ok=True)
-    env = {"HOME": home, "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-           "XDG_CONFIG_HOME": os.path.join(home, ".config"), "XDG_CACHE_HOME": os.path.join(home, ".cache")}
+    env = new_user_env(work)
     env.update(extra_env or {})
     process = start_program(program, work, env)
     return process, wait_for_app(("barsmith", "Tarnwick Bar Composer"), process, work)
