@@ -111,15 +111,21 @@ size_t Differing(const Picture& a, const Picture& b) {
 
 bool Same(const Picture& a, const Picture& b) { return Differing(a, b) * 1000 <= a.px.size(); }
 
-// Whether `p` shows a movie where `empty` (the library's first picture) shows none: a movie
-// draws its buttons in many colours (gradients, text), an empty or half-drawn preview in a few.
-bool ShowsMovie(const Picture& p, const Picture& empty) {
-  if (p.w != empty.w || p.h != empty.h) return false;
+// Whether `p` shows a movie in the library's preview: a movie draws its buttons in many colours
+// (gradients, text), an empty or half-drawn preview in a few. The movie area is found from the
+// library's layout, in dialog units of its 523 x 329 client area: the preview at (165, 7),
+// 351 x 228, its movie area inset by 7 pixels and by the 30-pixel header.
+bool ShowsMovie(const Picture& p) {
+  const double ux = p.w / 523.0, uy = p.h / 329.0;
+  const int left = int(165 * ux) + 10, top = int(7 * uy) + 40;
+  const int right = int((165 + 351) * ux) - 10, bottom = int((7 + 228) * uy) - 10;
   std::vector<uint32_t> colours;
-  for (size_t i = 0; i < p.px.size() && colours.size() < 64; ++i)
-    if (p.px[i] != empty.px[i] && std::find(colours.begin(), colours.end(), p.px[i]) == colours.end())
-      colours.push_back(p.px[i]);
-  return colours.size() >= 64;
+  for (int y = top; y < bottom && colours.size() < 24; ++y)
+    for (int x = left; x < right && colours.size() < 24; ++x) {
+      const uint32_t c = p.px[size_t(y) * size_t(p.w) + size_t(x)];
+      if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+    }
+  return colours.size() >= 24;
 }
 
 void SavePicture(const Picture& p, const std::string& path) {
@@ -285,11 +291,11 @@ void BM_FirstPreviewFromOutside(benchmark::State& state) {
       std::optional<Picture> p = screen.Grab(*library);
       if (!p) break;
       if (seen.empty() || !Same(seen.back(), *p)) seen.push_back(std::move(*p));
-      if (Clock::now() - seen.back().at > kSettled && ShowsMovie(seen.back(), seen.front())) break;
+      if (Clock::now() - seen.back().at > kSettled && ShowsMovie(seen.back())) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
     EndProgram(pid);
-    if (seen.empty() || !ShowsMovie(seen.back(), seen.front())) {
+    if (seen.empty() || !ShowsMovie(seen.back())) {
       state.SkipWithError("the library's preview was never drawn");
       break;
     }
