@@ -20,8 +20,10 @@ function(wg_test)
     set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
   endif()
   # Window tests read the screen back: one at a time, so no other test's window covers theirs.
+  # Their waits end when the thing happens or after a minute and a half: on a slow, busy
+  # machine a whole binary takes many minutes.
   if("gui" IN_LIST T_LABELS)
-    set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE)
+    set_tests_properties(${T_NAME} PROPERTIES RUN_SERIAL TRUE TIMEOUT 1800)
   endif()
   add_dependencies(${T_NAME} copy_data)
   # Test files are mostly expanded test macros: described in full for a debugger (and, in the
