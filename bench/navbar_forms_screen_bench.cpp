@@ -1,6 +1,6 @@
 // The navbar program's forms on screen (run under Xvfb): the page selector and the six page
-// forms built with their windows, the largest of them alone, and a poll of the largest page
-// that finds no change, read through its windows.
+// forms built with their windows, the largest of them alone, a poll of the largest page that
+// finds no change, read through its windows, and the text page at the bound of its edits.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/frame.h>
@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+#include "barsmith/app/edit_texts.h"
 #include "barsmith/app/main_controller.h"
 #include "barsmith/app/page_forms.h"
 #include "barsmith/ui/form_window.h"
@@ -127,6 +128,41 @@ void BM_QuietPollOfTheLargestPage(benchmark::State& state) {
   state.SetLabel("page " + std::to_string(largest));
 }
 BENCHMARK(BM_QuietPollOfTheLargestPage)->Unit(benchmark::kMicrosecond);
+
+// The text page holding the longest captions and links a loaded project keeps (100 lines of
+// 2048 bytes in each edit): a poll that finds no change, and the refresh that shows them.
+struct LongTextPage {
+  wxFrame frame{nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(600, 700)};
+  Pages pages;
+  FormWindow* window = nullptr;
+  LongTextPage() {
+    std::string text;
+    for (size_t i = 0; i < kMaxEditTextLines; ++i) text += std::string(kMaxEditLineBytes, 'W') + "\r\n";
+    pages.controller.project().captions = text;
+    pages.controller.project().links = text;
+    window = new FormWindow(&frame, *pages.forms[kPageText]);
+    frame.Show();
+    window->form().Poll();
+  }
+};
+
+void BM_QuietPollOfTheTextPageAtTheBound(benchmark::State& state) {
+  LongTextPage page;
+  for (auto _ : state) benchmark::DoNotOptimize(page.window->form().Poll());
+}
+BENCHMARK(BM_QuietPollOfTheTextPageAtTheBound)->Unit(benchmark::kMillisecond);
+
+// What a load of such a project costs the page once: both texts set into the edits.
+void BM_RefreshOfTheTextPageAtTheBound(benchmark::State& state) {
+  LongTextPage page;
+  std::string& captions = page.pages.controller.project().captions;
+  for (auto _ : state) {
+    captions[0] = captions[0] == 'W' ? 'X' : 'W';
+    page.pages.controller.project().links[0] = captions[0];
+    page.window->form().Refresh(1);
+  }
+}
+BENCHMARK(BM_RefreshOfTheTextPageAtTheBound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

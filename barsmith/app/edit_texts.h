@@ -16,11 +16,11 @@ namespace barsmith {
 // character boundary. CR LF, CR and LF each end a line, as in the edit.
 inline constexpr size_t kMaxEditTextLines = 100;
 inline constexpr size_t kMaxEditLines = 1000;
-inline constexpr size_t kMaxEditLineBytes = 4096;
+inline constexpr size_t kMaxEditLineBytes = 2048;
 
 inline constexpr char kMsgTextsCut[] =
     "The button captions or links of this project are longer than a navigation bar can use and "
-    "were shortened (at most 100 lines of 4096 bytes each). The file is unchanged until you "
+    "were shortened (at most 100 lines of 2048 bytes each). The file is unchanged until you "
     "save the project.";
 
 // Cuts `text` (UTF-8) to the bounds above; true when anything was cut.

@@ -14,7 +14,7 @@ std::string Lines(size_t n, const std::string& line, const std::string& sep = "\
 TEST(EditTexts, CutsOnlyWhatNoBarUses) {
   const std::string longLine(kMaxEditLineBytes, 'x');
   const std::string euro = "\xE2\x82\xAC";  // three bytes
-  // A line of 4095 'x' and a euro sign is cut before the sign, not inside it.
+  // A line one byte short of the bound and a euro sign is cut before the sign, not inside it.
   const std::string split = std::string(kMaxEditLineBytes - 1, 'x') + euro;
   struct Case {
     const char* what;

@@ -14,12 +14,12 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
 from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env, start_bus,  # noqa: E402
-                           start_program, wait_for, wait_for_app, x_window)
+                           start_program, texts_under, wait_for, wait_for_app, x_window)
 from patience import PATIENCE as DEADLINE  # noqa: E402  seconds for anything the program does
 
 ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines
-BOUND = 4096       # bytes a line keeps in the edits
+BOUND = 2048       # bytes a line keeps in the edits
 CUT_MESSAGE = "The button captions or links of this project are longer than a navigation bar can use"
 
 
@@ -89,7 +89,10 @@ def main():
             return
         subprocess.run(["xdotool", "windowfocus", "--sync", chooser, "key", "ctrl+l", "type", "--delay", "20", project],
                        check=True)
-        subprocess.run(["xdotool", "key", "Return"], check=True)
+        # Return once the chooser's location field holds the whole path (it completes as it goes).
+        typed = wait_for(lambda: project in texts_under(app, 40), DEADLINE, 0.5)
+        check(typed, "the path is typed into the file chooser")
+        subprocess.run(["xdotool", "windowfocus", "--sync", chooser, "key", "Return"], check=True)
 
         frame = ids.get("MainDlg")
         loaded = wait_for(lambda: (frame.clear_cache(), frame.name)[1] == "Tarnwick Bar Composer: long", DEADLINE, 0.25)
