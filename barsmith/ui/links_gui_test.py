@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A press on a linked cell of the main window's upper preview opens the cell's link in the
 system browser: the navbar program runs as a real process with a browser that records what it
-is asked to open ($BROWSER, or xdg-open first on the PATH when $BROWSER is empty), the template
-library lends its view and gets it back (once or twice), and a real click through the X server lands on the
-cell. The browser keeps running, and the program must not wait for it.
+is asked to open ($BROWSER, or xdg-open first on the PATH when $BROWSER is empty), a template
+applied from the start-up library (which lends its view and gets it back, once or twice) with
+web links typed over its own, and a real click through the X server on a cell. The browser
+keeps running, and the program must not wait for it.
 
 Usage: dbus-run-session -- /usr/bin/python3 links_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
 """
@@ -62,11 +63,12 @@ def cells(fields, box):
 
 
 def upper_drawn(log):
+    """How many movies the upper preview has drawn."""
     try:
         with open(log) as f:
-            return any(line.startswith("Button/NavBar View\t") for line in f)
+            return sum(line.startswith("Button/NavBar View\t") for line in f)
     except OSError:
-        return False
+        return 0
 
 
 def reopen_library(process, app):
@@ -74,12 +76,13 @@ def reopen_library(process, app):
     steps.leave_library(process, app, apply=False)
 
 
-# name, browser ("BROWSER" or "xdg-open"), what follows the start-up library (left with Escape:
-# the new project, whose one cell links to the maker's web address)
+LINKS = ["https://example.com/%s" % page for page in ("one", "two", "three", "four", "five")]
+
+# name, browser ("BROWSER" or "xdg-open"), what follows the start-up library (applied)
 CASES = [
-    ("$BROWSER, library left", "BROWSER", None),
-    ("xdg-open, library left", "xdg-open", None),
-    ("$BROWSER, library opened again and left", "BROWSER", reopen_library),
+    ("$BROWSER, template applied", "BROWSER", None),
+    ("xdg-open, template applied", "xdg-open", None),
+    ("$BROWSER, template applied, library opened again and left", "BROWSER", reopen_library),
 ]
 
 
@@ -99,27 +102,39 @@ def run(program, sbptool, name, browser, after):
         env = {"BROWSER": recorder if browser == "BROWSER" else "", "WG_PREVIEW_LOG": drawn_log,
                "PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")}
         process, app = steps.start(program, work, env)
-        if app is None or not steps.leave_library(process, app, apply=False):
+        if app is None or not steps.leave_library(process, app, apply=True):
             return
+        # The template's cells carry links to its own pages; web addresses are written over them
+        # in the links edit, as a user types them.
+        edit = steps.find(app, "TextForm/btnu")
+        view = edit.getChildAtIndex(0) if edit is not None and edit.childCount else None
+        check(view is not None, "%s: the links edit is there" % name)
+        if view is None:
+            return
+        steps.find(app, "MainDlg/1119")
+        drawn_before = upper_drawn(drawn_log)
+        view.queryEditableText().setTextContents("\n".join(LINKS))
         if after:
             after(process, app)
         preview = steps.find(app, "MainDlg/1119")
         check(preview is not None, "%s: the upper preview shows" % name)
         if preview is None:
             return
-        # The project as the program holds it: the new project.
-        source = os.path.join(work, "new.sbp")
-        subprocess.run([sbptool, "new", source], check=True)
+        # The project as the program holds it: the library's last template, with those links.
+        data = os.path.join(work, "home/.local/share/VantorButton")
+        source = os.path.join(data, sorted(f for f in os.listdir(data) if f.endswith(".sbp"))[-1])
         box = preview.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        targets = [(x, y, link) for x, y, link in cells(project_fields(sbptool, source), box)
-                   if link.startswith(("http://", "https://"))]
+        fields = project_fields(sbptool, source)
+        fields["links"] = json.dumps("\r\n".join(LINKS))
+        targets = cells(fields, box)
         check(targets, "%s: the project has a web link" % name)
         if not targets:
             return
         x, y, link = targets[len(targets) // 2]
         # Pressed once the upper preview has drawn a movie, again while a newer movie replaces
         # it (a press then may land on the player that goes).
-        check(wait_for(lambda: upper_drawn(drawn_log), steps.DEADLINE, 0.25), "%s: the upper preview draws" % name)
+        check(wait_for(lambda: upper_drawn(drawn_log) > drawn_before, steps.DEADLINE, 0.25),
+              "%s: the upper preview draws the links" % name)
 
         def opened():
             x_input.click(x, y)
