@@ -1,0 +1,171 @@
+#!/usr/bin/python3
+"""A press on a linked cell of the main window's upper preview opens the cell's link in the
+system browser: the navbar program runs as a real process with a browser that records what it
+is asked to open ($BROWSER, or xdg-open first on the PATH when $BROWSER is empty), a template
+applied from the start-up library (which lends its view and gets it back, once or twice) with
+web links typed over its own, and a real click through the X server on a cell. The browser
+keeps running, and the program must not wait for it.
+
+Usage: dbus-run-session -- /usr/bin/python3 links_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
+"""
+import json
+import os
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
+sys.path.insert(0, HERE)
+from atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for  # noqa: E402
+import outside_steps as steps  # noqa: E402
+import pyatspi  # noqa: E402
+import x_input  # noqa: E402
+
+ID_FILE_FROM_TEMPLATE, ID_WND_SHAPE = 32794, 32791
+
+# Records its arguments, one call a line, then stays like a browser the user keeps open.
+RECORDER = """#!/bin/sh
+echo "$$ $*" >> "%s"
+exec sleep 600
+"""
+
+
+def project_fields(sbptool, path):
+    out = subprocess.run([sbptool, "info", path], check=True, capture_output=True, text=True).stdout
+    fields = {}
+    for line in out.splitlines():
+        key, _, value = line.partition(" ")
+        fields[key] = value
+    return fields
+
+
+def cells(fields, box):
+    """The screen centres of the bar's cells and their links, for the project `fields` played
+    in a preview at `box` (the bar is centred in the movie, which fills the preview)."""
+    def num(key):
+        return int(float(fields[key]))
+    captions = json.loads(fields["captions"]).split("\r\n")
+    links = json.loads(fields["links"]).split("\r\n")
+    n = len(captions)
+    iw, ih = num("btn.iw"), num("btn.ih")
+    lm, rm, tm, bm, bsp = (num("barblock." + k) for k in ("lm", "rm", "tm", "bm", "bsp"))
+    if num("barblock.horiz"):
+        width, height, step = (iw + bsp) * n + lm + rm - bsp, tm + ih + bm, (iw + bsp, 0)
+    else:
+        width, height, step = lm + rm + iw, (ih + bsp) * n + tm + bm - bsp, (0, ih + bsp)
+    x0 = box.x + iw / 2 + lm + box.width / 2 - width / 2
+    y0 = box.y + ih / 2 + tm + box.height / 2 - height / 2
+    return [(int(x0 + k * step[0]), int(y0 + k * step[1]), links[k] if k < len(links) else links[0])
+            for k in range(n)]
+
+
+def upper_drawn(log):
+    """How many movies the upper preview has drawn."""
+    try:
+        with open(log) as f:
+            return sum(line.startswith("Button/NavBar View\t") for line in f)
+    except OSError:
+        return 0
+
+
+def reopen_library(process, app):
+    steps.choose(app, "File", ID_FILE_FROM_TEMPLATE)
+    steps.leave_library(process, app, apply=False)
+
+
+LINKS = ["https://example.com/%s" % page for page in ("one", "two", "three", "four", "five")]
+
+# name, browser ("BROWSER" or "xdg-open"), what follows the start-up library (applied)
+CASES = [
+    ("$BROWSER, template applied", "BROWSER", None),
+    ("xdg-open, template applied", "xdg-open", None),
+    ("$BROWSER, template applied, library opened again and left", "BROWSER", reopen_library),
+]
+
+
+def run(program, sbptool, name, browser, after):
+    print("case:", name)
+    work = tempfile.mkdtemp(prefix="bs_links_")
+    process = None
+    record = os.path.join(work, "opened.txt")
+    try:
+        bin_dir = os.path.join(work, "bin")
+        os.makedirs(bin_dir)
+        recorder = os.path.join(bin_dir, "record-browser" if browser == "BROWSER" else "xdg-open")
+        with open(recorder, "w") as f:
+            f.write(RECORDER % record)
+        os.chmod(recorder, os.stat(recorder).st_mode | stat.S_IXUSR)
+        drawn_log = os.path.join(work, "drawn.log")
+        env = {"BROWSER": recorder if browser == "BROWSER" else "", "WG_PREVIEW_LOG": drawn_log,
+               "PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")}
+        process, app = steps.start(program, work, env)
+        if app is None or not steps.leave_library(process, app, apply=True):
+            return
+        # The template's cells carry links to its own pages; web addresses are written over them
+        # in the links edit, as a user types them.
+        edit = steps.find(app, "TextForm/btnu")
+        view = edit.getChildAtIndex(0) if edit is not None and edit.childCount else None
+        check(view is not None, "%s: the links edit is there" % name)
+        if view is None:
+            return
+        steps.find(app, "MainDlg/1119")
+        drawn_before = upper_drawn(drawn_log)
+        view.queryEditableText().setTextContents("\n".join(LINKS))
+        if after:
+            after(process, app)
+        preview = steps.find(app, "MainDlg/1119")
+        check(preview is not None, "%s: the upper preview shows" % name)
+        if preview is None:
+            return
+        # The project as the program holds it: the library's last template, with those links.
+        data = os.path.join(work, "home/.local/share/VantorButton")
+        source = os.path.join(data, sorted(f for f in os.listdir(data) if f.endswith(".sbp"))[-1])
+        box = preview.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        fields = project_fields(sbptool, source)
+        fields["links"] = json.dumps("\r\n".join(LINKS))
+        targets = cells(fields, box)
+        check(targets, "%s: the project has a web link" % name)
+        if not targets:
+            return
+        x, y, link = targets[len(targets) // 2]
+        # Pressed once the upper preview has drawn a movie, again while a newer movie replaces
+        # it (a press then may land on the player that goes).
+        check(wait_for(lambda: upper_drawn(drawn_log) > drawn_before, steps.DEADLINE, 0.25),
+              "%s: the upper preview draws the links" % name)
+
+        def opened():
+            x_input.click(x, y)
+            return wait_for(lambda: os.path.exists(record), 3, 0.1)
+        got = wait_for(opened, steps.DEADLINE, 0)
+        check(got, "%s: a press on the cell at (%d, %d) starts the browser" % (name, x, y))
+        if not got:
+            return
+        with open(record) as f:
+            line = f.readline().split()
+        check(line[1:] == [link], "%s: the browser is asked for %s (got %s)" % (name, link, line[1:]))
+        # The browser stays open; the program goes on at once.
+        shape = steps.choose(app, "Window", ID_WND_SHAPE)
+        item = steps.find(app, "MainMenu/%d" % ID_WND_SHAPE, showing=False)
+        check(shape and wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED), steps.DEADLINE, 0.25),
+              "%s: the program answers while the browser runs" % name)
+        try:
+            os.kill(int(line[0]), signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
+    finally:
+        end_session(process, work)
+
+
+def main():
+    program, sbptool = sys.argv[1], sys.argv[2]
+    start_bus()
+    for case in CASES:
+        run(program, sbptool, *case)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
