@@ -70,7 +70,7 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
     auto* label = new wxStaticText(sizeBox, d.label, d.text);
     wg::SetAccessible(label, "ExportDlg/" + std::to_string(d.label), d.text, wg::AccRole::Label);
     auto* edit = new wxTextCtrl(sizeBox, d.edit, "");
-    // Room for the largest size, "10000", and no narrower than its dialog units.
+    // Room for the largest size, 10000, and the caret; no narrower than its dialog units.
     edit->SetMinSize({std::max(DluX(50), edit->GetSizeFromTextSize(edit->GetTextExtent("100000").x).x), -1});
     wg::SetAccessible(edit, "ExportDlg/" + std::to_string(d.edit), d.text, wg::AccRole::Text);
     auto* spin = new UpDown(sizeBox, d.spin, wxDefaultPosition, {DluX(10), edit->GetBestSize().y});
