@@ -192,12 +192,15 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   // The summary is a web view where one can be made, loaded in the background.
   const wxString typed = wxString::FromUTF8("\xC3\x9C" "ber caf\xC3\xA9");
   auto summaryText = [&] {
-    if (auto* view = dynamic_cast<wxWebView*>(dialog.summary())) return view->IsBusy() ? wxString() : view->GetPageText();
-    if (auto* page = dynamic_cast<wxHtmlWindow*>(dialog.summary())) return page->ToText();
-    return wxString();
+    wxString text;
+    if (auto* view = dynamic_cast<wxWebView*>(dialog.summary())) {
+      if (!view->IsBusy()) view->RunScript("document.body ? document.body.innerText : ''", &text);
+      return text;
+    }
+    if (auto* page = dynamic_cast<wxHtmlWindow*>(dialog.summary())) text = page->ToText();
+    return text;
   };
-  for (int waited = 0; waited < 90000 && !summaryText().Contains(typed); waited += 50) wg::testing::Pump(50);
-  EXPECT_TRUE(summaryText().Contains(typed)) << summaryText().utf8_string();
+  EXPECT_TRUE(wg::testing::PumpUntil([&] { return summaryText().Contains(typed); })) << summaryText().utf8_string();
   ExpectNamed(&dialog, "ExportDlg");
   // The second press closes the dialog.
   dialog.Hide();

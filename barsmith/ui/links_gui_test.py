@@ -106,8 +106,7 @@ def run(program, sbptool, name, browser, after):
             return
         # The template's cells carry links to its own pages; web addresses are written over them
         # in the links edit, as a user types them.
-        edit = steps.find(app, "TextForm/btnu")
-        view = edit.getChildAtIndex(0) if edit is not None and edit.childCount else None
+        view = steps.find(app, "TextForm/btnu")
         check(view is not None, "%s: the links edit is there" % name)
         if view is None:
             return
