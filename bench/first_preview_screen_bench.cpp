@@ -75,8 +75,15 @@ class BusSession {
     address_ = out.substr(0, nl);
     pid_ = std::atoi(out.c_str() + nl + 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-    a11y_ = Output("gdbus call --session --timeout 60 --dest org.a11y.Bus --object-path /org/a11y/bus "
-                   "--method org.a11y.Bus.GetAddress");
+    // The bus launcher of a session just ended may still hold the display's bus address while
+    // it goes: ask again until this session's launcher answers.
+    const auto until = Clock::now() + std::chrono::seconds(60);
+    do {
+      a11y_ = Output("gdbus call --session --timeout 60 --dest org.a11y.Bus --object-path /org/a11y/bus "
+                     "--method org.a11y.Bus.GetAddress 2>/dev/null");
+      if (ok()) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    } while (Clock::now() < until);
   }
   ~BusSession() {
     if (pid_ > 0) kill(pid_, SIGTERM);
