@@ -17,6 +17,7 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from patience import PATIENCE  # noqa: E402
 from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env,  # noqa: E402
                            start_bus, start_program, states, texts_under, wait_for, wait_for_app)
 
@@ -130,7 +131,9 @@ def main():
         if save is not None:
             press(save)
             summary = wait_for(lambda: by_id(app).get("ExportDlg/1113"), step=0.25)
-            read = summary is not None and wait_for(lambda: caption in texts_under(summary), step=0.5)
+            # The page's web process answers the tree only once it has time for it: beside the
+            # previews' players starting on a slow machine that can take minutes.
+            read = summary is not None and wait_for(lambda: caption in texts_under(summary), 4 * PATIENCE, 0.5)
             check(read, "the summary page's caption %r is read under its web view (got %r)"
                   % (caption, summary and texts_under(summary)))
     finally:
