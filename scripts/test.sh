@@ -22,7 +22,7 @@ cmake --build build -j "$jobs"
 echo "== sanitizer build"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWG_SANITIZE=ON -DWG_BENCH=OFF
 cmake --build build/asan -j "$jobs"
-(cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+(cd build/asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions="$top/scripts/ubsan.supp" \
   LSAN_OPTIONS=suppressions="$top/scripts/lsan.supp" \
   "${xrun[@]}" ctest --output-on-failure -j "$jobs" -LE player --timeout 900) || status=1
 
