@@ -11,6 +11,7 @@
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/previews/web_processes.h"
 #include "common/program_folders.h"
+#include "common/ui/first_show.h"
 #include "common/xdg_folders.h"
 
 namespace barsmith {
@@ -31,7 +32,7 @@ bool MainApp::OnInit() {
     e.Skip();
     if (e.GetEventObject() == frame) ExitMainLoop();
   });
-  frame->Show();
+  wg::ShowFirstTime(*frame);
   frame->Maximize();
   return true;
 }
