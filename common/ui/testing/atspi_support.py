@@ -100,12 +100,17 @@ def find_app(names):
 
 
 def by_id(app):
-    """Every object of the application that carries an accessible id, by that id."""
+    """Every object of the application that carries an accessible id, by that id. The pages of
+    its web views live in web processes of their own, which may be too busy to answer: the walk
+    stays in the program's own objects."""
     found = {}
     stack = [app]
+    own = _bus_name(app)
     while stack:
         obj = stack.pop()
         try:
+            if _bus_name(obj) != own:
+                continue
             acc_id = obj.get_accessible_id()
             if acc_id:
                 found[acc_id] = obj
@@ -113,6 +118,12 @@ def by_id(app):
         except Exception:  # an object that went away while we walked
             continue
     return found
+
+
+def _bus_name(obj):
+    """The accessibility bus name of the process that holds the object (known without asking it)."""
+    application = getattr(obj, "app", None)
+    return getattr(application, "bus_name", None)
 
 
 def states(obj):

@@ -25,16 +25,19 @@ FIRST_REPEAT = 2.0  # seconds an input is given before it is first sent again
 WEB_PROCESSES = ("WebKitWebProces", "WebKitNetworkP")  # /proc comm names are cut to 15 chars
 
 
-def until(act, effect, seconds=PATIENCE, step=0.1):
+def until(act, effect, seconds=PATIENCE, step=0.1, what=None):
     """Calls act(), then waits for effect() to be true; calls act() again when it is not, waiting
-    twice as long each time, until `seconds` are used up. The effect's last value."""
+    twice as long each time, until `seconds` are used up. The effect's last value. Each repeat
+    is logged, for the output of a test that fails."""
     end = time.monotonic() + seconds
     wait = FIRST_REPEAT
+    started = time.monotonic()
     while True:
         act()
         value = wait_for(effect, max(0.0, min(wait, end - time.monotonic())), step)
         if value or time.monotonic() >= end:
             return value
+        print("  %.1f s: no effect yet, again: %s" % (time.monotonic() - started, what or getattr(act, "__name__", act)))
         wait *= 2
 
 
@@ -80,10 +83,14 @@ def choose(app, menu, code, effect=None, seconds=PATIENCE):
             if title is not None and showing(title):
                 x_input.click(*centre(title))
                 item = wait_for(item_showing, FIRST_REPEAT, 0.1)
+            else:
+                print("  the menu title %s is not on the screen" % title_id)
         if item is not None:
             x_input.click(*centre(item))
             clicked.append(item)
-    done = until(act, effect or (lambda: clicked and item_showing() is None), seconds)
+        else:
+            print("  the menu item %s does not show" % item_id)
+    done = until(act, effect or (lambda: clicked and item_showing() is None), seconds, what="%s > %d" % (menu, code))
     check(done, "%s > %d has its effect" % (menu, code))
     return bool(done)
 
