@@ -83,7 +83,9 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
   }
   width_ = edits[0];
   height_ = edits[1];
-  save_ = new wxButton(sizeBox, 1108, "Save NavBar Files...");
+  // The button sits in the group's row but is not the group's child: it stays enabled, to close
+  // the dialog, when the export disables the group.
+  save_ = new wxButton(this, 1108, "Save NavBar Files...");
   wg::SetAccessible(save_, "ExportDlg/1108", save_->GetLabel(), wg::AccRole::PushButton);
   sizeRow->AddStretchSpacer();
   sizeRow->Add(save_, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
