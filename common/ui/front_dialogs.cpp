@@ -9,6 +9,9 @@
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #endif
 
 namespace wg {
@@ -46,8 +49,15 @@ void BringToFront(wxDialog& dialog) {
   // Message boxes show through the toolkit's own loop, unknown to the window's shown flag.
   GtkWidget* widget = dialog.GetHandle();
   if (!widget || !gtk_widget_get_visible(widget)) return;
-  // Raised and focused; asked of the window manager where one runs.
-  gtk_window_present(GTK_WINDOW(widget));
+  // Raised and focused; asked of the window manager where one runs. On X the request carries
+  // the server's time now: the toolkit's default, the time of the program's last input event,
+  // loses to any focus change since (the main window activated by a click elsewhere).
+  guint32 now = GDK_CURRENT_TIME;
+#ifdef GDK_WINDOWING_X11
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (window && GDK_IS_X11_WINDOW(window)) now = gdk_x11_get_server_time(window);
+#endif
+  gtk_window_present_with_time(GTK_WINDOW(widget), now);
 #else
   if (dialog.IsShown()) dialog.Raise();
 #endif
