@@ -41,14 +41,16 @@ def start_bus():
 
 
 def start_program(program, work, extra_env):
-    """Starts `program` in `work` with the accessibility bridge on, no splash, on X11, its message
-    boxes logged to work/messages.log and its output to work/program.log."""
+    """Starts `program` (a path, or a list of the path and its arguments) in `work` with the
+    accessibility bridge on, no splash, on X11, its message boxes logged to work/messages.log and
+    its output to work/program.log."""
     env = dict(os.environ)
     env.pop("NO_AT_BRIDGE", None)
     env.update({"WG_NO_SPLASH": "1", "GDK_BACKEND": "x11", "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
     env.update(extra_env)
     log = open(os.path.join(work, "program.log"), "w")
-    return subprocess.Popen([program], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
+    command = list(program) if isinstance(program, (list, tuple)) else [program]
+    return subprocess.Popen(command, env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
 
 
 def start_with_profile(program, names, work, profile_text):
