@@ -13,6 +13,10 @@ from patience import PATIENCE
 
 failures = []
 
+# A program busy drawing (a sanitizer build on a loaded machine) answers the tree late: a call
+# that gives up after the library's 0.8 s would read the program as having no such object.
+pyatspi.setTimeout(20000, 30000)
+
 
 def check(condition, what):
     if not condition:
