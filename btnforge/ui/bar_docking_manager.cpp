@@ -77,7 +77,10 @@ BarDockingManager::BarDockingManager(wxFrame& frame) : wxAuiManager(&frame), fra
 }
 
 wxAuiFloatingFrame* BarDockingManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) {
-  return new FloatingBarFrame(parent, this, pane);
+  // The pane is one of ours; the frame is built from it after this returns.
+  wxAuiPaneInfo& loose = GetPane(pane.window);
+  if (beforeFloating && loose.IsOk()) beforeFloating(loose);
+  return new FloatingBarFrame(parent, this, loose);
 }
 
 DockSide BarDockingManager::SideAt(int x, int y) const {

@@ -1,6 +1,8 @@
 #pragma once
 #include <wx/aui/framemanager.h>
 
+#include <functional>
+
 #include "btnforge/app/dock_target.h"
 
 class wxFrame;
@@ -18,6 +20,9 @@ class BarDockingManager : public wxAuiManager {
   explicit BarDockingManager(wxFrame& frame);
 
   wxAuiFloatingFrame* CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) override;
+  // Called with a pane that has just come loose, before its floating frame takes its shape
+  // and size from it (a bar that stood upright lies down first).
+  std::function<void(wxAuiPaneInfo&)> beforeFloating;
 
   // From a floating bar's frame: it moved with the left button held down, and it was let go.
   void BarMoving(wxWindow* bar);

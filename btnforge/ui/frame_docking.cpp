@@ -46,7 +46,15 @@ FrameDocking::FrameDocking(wxFrame& frame, wxWindow& view, wxToolBar& toolbar)
                                   .Top()
                                   .Gripper()
                                   .CloseButton(false));
-  // After every arrangement (a drag, a restored layout) the toolbar follows its side.
+  // After every arrangement (a drag, a restored layout) the toolbar follows its side. Coming
+  // loose it lies down before its floating frame is made, and the frame takes the bar's size:
+  // with a minimum or a size of its own the frame would fit itself once shown, to what the bar
+  // asked for while it stood upright (far too tall).
+  manager_.beforeFloating = [this](wxAuiPaneInfo& pane) {
+    if (pane.window != &toolbar_) return;
+    FitToolbarToItsSide();
+    pane.MinSize(wxDefaultSize).FloatingSize(wxDefaultSize);
+  };
   manager_.Bind(wxEVT_AUI_RENDER, [this](wxAuiManagerEvent& e) {
     e.Skip();
     FitToolbarToItsSide();
@@ -155,7 +163,7 @@ void FrameDocking::FitToolbarToItsSide() {
   toolbar_.InvalidateBestSize();
   toolbar_.SetMinSize(best);
   toolbar_.SetSize(best);
-  pane.BestSize(best).MinSize(best).FloatingSize(wxDefaultSize);
+  pane.BestSize(best).MinSize(best).FloatingSize(wxDefaultSize).GripperTop(upright);
   // Arranged again once this arrangement is over.
   frame_.CallAfter([this] { Arrange(); });
 }

@@ -12,7 +12,7 @@ namespace btnforge {
 // The main frame's bars around its view. The toolbar docks at the top at first and may be
 // dragged by its gripper to any side or out of the frame to float; a floating toolbar dragged
 // over a side of the frame docks there again (BarDockingManager); docked on the left or right
-// it stands upright. A floating bar stays above the frame: it shows only once the frame is on
+// it stands upright, its gripper on top. A floating bar stays above the frame: it shows only once the frame is on
 // the screen (a window manager keeps a window above its owner only when the owner came first),
 // and a restored floating place off the screen is moved into view. The template library bar
 // docks on the right only, 500 pixels wide at first, and closes from its caption as from the
