@@ -34,6 +34,15 @@ bool HasSbpExtension(const std::string& path) {
   return ext == ".sbp";
 }
 
+// The user's work in a project: everything but the current layers (a tab choice) and what the
+// movie builds compute.
+Project Work(const Project& project) {
+  Project work = project;
+  work.buttonLayers.lcur = work.barLayers.lcur = 0;
+  work.nbsx = work.nbsy = work.keyfr1 = work.keyfr2 = work.keyfr3 = work.reserved = 0;
+  return work;
+}
+
 void EnsureSet(LayerSet& set, bool bar) {
   if (set.lnum <= 0 || set.lnum > kMaxLayers) {
     set.Clear();
@@ -54,6 +63,7 @@ MainController::MainController(MainView& view, MainDialogs& dialogs, std::string
   project_.buttonLayers.AddLayer("LID0", false);
   project_.barLayers.AddLayer("LID0", true);
   CacheColors();
+  MarkUnchanged();
 }
 
 void MainController::BindForms() {
@@ -75,12 +85,14 @@ void MainController::BindForms() {
   bindLayer(kPageNavImg, project_.barLayers);
 }
 
-void MainController::Start() {
+void MainController::Start(const std::string& file) {
   FillTabs(LayerTabs::Button, project_.buttonLayers);
   FillTabs(LayerTabs::Bar, project_.barLayers);
   UpdateTitle();
   ShowPage(kPageText);
-  if (dialogs_.RunTemplates(project_, true)) ShowLoaded();
+  // A file given is what the user asked for: the library would replace it.
+  if ((file.empty() || !OpenProject(file)) && dialogs_.RunTemplates(project_, true)) ShowLoaded();
+  MarkUnchanged();
 }
 
 void MainController::ShowPage(int page) {
@@ -180,32 +192,46 @@ void MainController::DefineColors(int n) {
   view_.RedrawAll();
 }
 
+bool MainController::HasUnsavedWork() {
+  Tick();
+  return !(Work(project_) == Work(unchanged_));
+}
+
+bool MainController::DiscardConfirmed() { return !HasUnsavedWork() || dialogs_.AskYesNo(kMsgDiscard); }
+
 void MainController::NewProject() {
-  if (changes_ > 5 && !dialogs_.AskYesNo(kMsgDiscard)) return;
+  if (!DiscardConfirmed()) return;
   project_.NewProject();
   RefreshAll(true);
+  MarkUnchanged();
 }
 
 void MainController::NewFromTemplate() {
-  if (!dialogs_.RunTemplates(project_, false)) return;
+  if (!DiscardConfirmed() || !dialogs_.RunTemplates(project_, false)) return;
   ShowLoaded();
+  MarkUnchanged();
 }
 
 void MainController::LoadProject() {
-  if (changes_ > 5 && !dialogs_.AskYesNo(kMsgDiscard)) return;
+  if (!DiscardConfirmed()) return;
   const std::optional<std::string> path = dialogs_.OpenProjectPath();
-  if (!path) return;
+  if (path) OpenProject(*path);
+}
+
+bool MainController::OpenProject(const std::string& path) {
   Project loaded = project_;
-  const ProjectFileResult result = ReadProject(*path, loaded, changes_);
+  const ProjectFileResult result = ReadProject(path, loaded, changes_);
   if (!result.ok) {
     dialogs_.Message(result.message);
-    return;
+    return false;
   }
   project_ = loaded;
-  path_ = *path;
-  title_ = FileTitle(*path);
+  path_ = path;
+  title_ = FileTitle(path);
   UpdateTitle();
   ShowLoaded();
+  MarkUnchanged();
+  return true;
 }
 
 void MainController::ShowLoaded() {
@@ -225,6 +251,7 @@ bool MainController::WriteTo(const std::string& path) {
   path_ = path;
   title_ = title;
   UpdateTitle();
+  MarkUnchanged();
   return true;
 }
 
@@ -273,7 +300,7 @@ void MainController::ExportForWeb() {
   dialogs_.RunExport(project_, ExportDialogName(title_));
 }
 
-bool MainController::CanClose() { return changes_ < 6 || dialogs_.AskYesNo(kMsgDiscard); }
+bool MainController::CanClose() { return DiscardConfirmed(); }
 
 void MainController::DuplicateLayer() {
   Check(cla_ != nullptr, "cla!=0");

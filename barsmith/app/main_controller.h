@@ -76,8 +76,10 @@ class MainController : public PageSwitcher, public PageHost {
   ProForm* PageForm(int page) const { return forms_[static_cast<size_t>(page)]; }
   // Points every page form at its record (the layer pages at their current layers).
   void BindForms();
-  // After the windows exist: title, page 2, the start-up template library.
-  void Start();
+  // After the windows exist: title, page 2, then the project file given when the program was
+  // started (`file`, may be empty), or, without one or when it cannot be read, the start-up
+  // template library.
+  void Start(const std::string& file = {});
 
   // PageSwitcher
   void ShowPage(int page) override;
@@ -102,6 +104,9 @@ class MainController : public PageSwitcher, public PageHost {
   void SaveAsTemplate();
   void ExportForWeb();
   bool CanClose();  // Exit and closing the window
+  // Whether the project holds a change the user made since it was last loaded, saved or made
+  // new; the visible form's controls are read first.
+  bool HasUnsavedWork();
   void DuplicateLayer();
   void RemoveLayer();
   void SendLayerToFront();
@@ -128,6 +133,13 @@ class MainController : public PageSwitcher, public PageHost {
   void CacheColors();
   bool ColorsChanged() const;
   bool WriteTo(const std::string& path);
+  // Reads the project at `path` as Load Project does; a file that cannot be read is reported and
+  // changes nothing.
+  bool OpenProject(const std::string& path);
+  // True when there is no unsaved work or the user agrees to discard it.
+  bool DiscardConfirmed();
+  // The project as it stands is the one last loaded, saved or made new.
+  void MarkUnchanged() { unchanged_ = project_; }
   // A project just read (a file or a template): its layers and texts brought within bounds, the
   // windows refreshed, and a cut text reported once.
   void ShowLoaded();
@@ -136,6 +148,7 @@ class MainController : public PageSwitcher, public PageHost {
   MainDialogs& dialogs_;
   std::string dataFolder_;
   Project project_;
+  Project unchanged_;  // as last loaded, saved or made new
   int32_t page_ = 0;
   EditWindowSelector selector_;
   std::array<ProForm*, kPageCount> forms_{};

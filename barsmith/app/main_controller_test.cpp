@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <map>
 
@@ -133,13 +134,6 @@ TEST(MainController, TicksCountChangesAndColoursButNotTheBackground) {
   m.c.DefineColors(2);  // only the background: no change counted
   EXPECT_FALSE(m.c.Tick());
   EXPECT_EQ(m.c.changes(), 1);
-  // Closing asks only after six changed ticks; "No" keeps the window.
-  m.c.set_changes(5);
-  EXPECT_TRUE(m.c.CanClose());
-  m.c.set_changes(6);
-  m.dialogs.answers = {false};
-  EXPECT_FALSE(m.c.CanClose());
-  EXPECT_EQ(m.dialogs.asked.back(), kMsgDiscard);
   // A tick during a bad layer index skips the layer form without repeating reports forever.
   RecordingErrorDlg errors;
   m.c.ShowPage(kPageButton);
@@ -199,6 +193,7 @@ TEST(MainController, FilesAndTemplates) {
   bytes[2] = 0x04;
   wg::testing::WriteFile(m.tmp / "later.sbp", std::string(bytes.begin(), bytes.end()));
   m.dialogs.openPath = m.tmp / "later.sbp";
+  m.c.Tick();
   m.c.set_changes(3);
   const Project kept = m.c.project();
   m.c.LoadProject();
@@ -255,6 +250,7 @@ TEST(MainController, ExportNameAndNewProject) {
   for (const Case& c : cases) EXPECT_EQ(MainController::ExportDialogName(c.title), c.name);
   Main m;
   m.c.project().buttonLayers.AddLayer("X", false);
+  m.c.Tick();
   m.c.set_changes(6);
   m.dialogs.answers = {false};
   m.c.NewProject();
@@ -262,6 +258,66 @@ TEST(MainController, ExportNameAndNewProject) {
   m.c.NewProject();
   EXPECT_EQ(m.c.project().buttonLayers.lnum, 1);
   EXPECT_EQ(m.c.changes(), 6);
+}
+
+// Work the user made since the project was last loaded, saved or made new is discarded only
+// after a Yes, by each command that would discard it; a project without such work is never
+// asked about.
+TEST(MainController, DiscardingWorkAsksFirst) {
+  Main m;
+  const std::string file = m.tmp / "kept.sbp";
+  m.dialogs.savePath = file;
+  m.dialogs.openPath = file;
+  const int captions = m.forms[kPageText]->FindControl("btnt")->id;
+  auto type = [&](const std::string& text) { m.ports[kPageText].windows[captions].text = text; };
+  // The start with the library left, and the forms' refresh ticks after it: nothing to ask.
+  for (int tick = 0; tick < 3; ++tick) m.c.Tick();
+  EXPECT_FALSE(m.c.HasUnsavedWork());
+  type("Saved");
+  m.c.SaveAs();
+  bool closes = false;
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } commands[] = {
+      {"New Project", [&] { m.c.NewProject(); }},
+      {"New From Template", [&] { m.c.NewFromTemplate(); }},
+      {"Load Project", [&] { m.c.LoadProject(); }},
+      {"Exit", [&] { closes = m.c.CanClose(); }},
+  };
+  for (const auto& c : commands) {
+    m.c.LoadProject();  // a load leaves nothing to ask about
+    m.dialogs.asked.clear();
+    c.run();
+    EXPECT_TRUE(m.dialogs.asked.empty()) << c.name << " asks about a project just loaded";
+    closes = false;
+    // One pasted line, not yet read by a tick: asked, and No keeps it.
+    type("Saved\nPasted");
+    m.dialogs.answers = {false};
+    c.run();
+    EXPECT_EQ(m.dialogs.asked, std::vector<std::string>{kMsgDiscard}) << c.name;
+    EXPECT_EQ(m.c.project().captions, "Saved\r\nPasted") << c.name;
+    EXPECT_FALSE(closes);
+  }
+  // Yes discards.
+  m.dialogs.answers = {true};
+  EXPECT_TRUE(m.c.CanClose());
+
+  // What is work: a layer added; what is not: a change taken back, a tab chosen, the numbers
+  // the movie builds compute.
+  m.c.LoadProject();
+  m.c.ShowPage(kPageButton);
+  m.c.DuplicateLayer();
+  EXPECT_TRUE(m.c.HasUnsavedWork());
+  m.c.SelectLayerTab(LayerTabs::Button, 1);
+  m.c.RemoveLayer();
+  m.c.SelectLayerTab(LayerTabs::Button, 0);
+  m.c.project().nbsx += 7;
+  m.c.project().keyfr1 = 3;
+  EXPECT_FALSE(m.c.HasUnsavedWork());
+  m.c.SaveAs();
+  m.c.SelectLayerTab(LayerTabs::Button, 0);
+  EXPECT_FALSE(m.c.HasUnsavedWork());
 }
 
 }  // namespace

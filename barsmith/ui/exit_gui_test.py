@@ -72,6 +72,9 @@ def run(program, name, apply, before, leave):
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, "%s: the program ends with exit code 0 (got %s)" % (name, code))
+        if code != 0:
+            with open(os.path.join(work, "program.log"), errors="replace") as f:
+                print("program output:", f.read()[-6000:])
         if code is None:
             return
         started = time.monotonic()

@@ -83,15 +83,18 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
   }
   width_ = edits[0];
   height_ = edits[1];
-  save_ = new wxButton(sizeBox, 1108, "Save NavBar Files...");
+  // Beside the size group, not in it: the export disables the group, and the button stays
+  // enabled to close the dialog.
+  save_ = new wxButton(this, 1108, "Save NavBar Files...");
   wg::SetAccessible(save_, "ExportDlg/1108", save_->GetLabel(), wg::AccRole::PushButton);
-  sizeRow->AddStretchSpacer();
-  sizeRow->Add(save_, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
+  auto* sizeLine = new wxBoxSizer(wxHORIZONTAL);
+  sizeLine->Add(sizeRow, 1, wxEXPAND);
+  sizeLine->Add(save_, 0, wxALIGN_BOTTOM | wxLEFT, DluX(7));
 
   preview_ = new FlashWnd(this, wxRect(P(7, 82), S(509, 240)), true, "ExportDlg", dataFolder, version);
   auto* rows = new wxBoxSizer(wxVERTICAL);
   rows->Add(folderRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DluX(7));
-  rows->Add(sizeRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DluX(7));
+  rows->Add(sizeLine, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, DluX(7));
   rows->Add(preview_, 1, wxEXPAND | wxALL, DluX(7));
   SetSizer(rows);
   const wxSize least = rows->ComputeFittingClientSize(this);

@@ -1,5 +1,6 @@
 #include "barsmith/ui/main_app.h"
 
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "barsmith/app/app_folders.h"
@@ -12,6 +13,7 @@
 #include "barsmith/ui/previews/web_processes.h"
 #include "common/program_folders.h"
 #include "common/ui/first_show.h"
+#include "common/ui/front_dialogs.h"
 #include "common/xdg_folders.h"
 
 namespace barsmith {
@@ -27,7 +29,14 @@ bool MainApp::OnInit() {
   RefreshDataFolder(wg::DataDirectory() + "/lib", folders.data, fail);
   StBase::SetFolders(folders.data, folders.documents);
   auto* frame = new MainDlg(folders.data);
+  // A project file given (by the desktop's "open with"), opened as Load Project opens one.
+  if (argc > 1) {
+    wxFileName file(argv[1]);
+    file.MakeAbsolute();
+    frame->SetStartFile(file.GetFullPath().utf8_string());
+  }
   SetTopWindow(frame);
+  wg::KeepDialogsInFront(*frame);
   frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& e) {
     e.Skip();
     if (e.GetEventObject() == frame) ExitMainLoop();

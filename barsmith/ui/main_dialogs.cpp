@@ -89,11 +89,11 @@ bool WxMainDialogs::RunTemplates(Project& project, bool startup) {
 }
 
 void WxMainDialogs::RunExport(Project& project, const std::string& name) {
-  ExportDlg dialog(nullptr, dataFolder_, version_, project, name);
+  ExportDlg dialog(parent_, dataFolder_, version_, project, name);
   dialog.ShowModal();
 }
 
-void WxMainDialogs::CheckPlayer(const PlayerCheck& check) { InstallFlash::RunIfNeeded(nullptr, check); }
+void WxMainDialogs::CheckPlayer(const PlayerCheck& check) { InstallFlash::RunIfNeeded(parent_, check); }
 
 void WxMainDialogs::Splash() {
   if (wxGetEnv("WG_NO_SPLASH", nullptr)) return;

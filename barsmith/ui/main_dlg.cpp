@@ -79,7 +79,7 @@ void MainDlg::StartUp() {
   auto& dialogs = static_cast<WxMainDialogs&>(dialogs_);
   dialogs.CheckPlayer(player_);
   dialogs.Splash();
-  controller_.Start();
+  controller_.Start(startFile_);
   WebPlayer::ReleasePageLoads();
 }
 

@@ -24,6 +24,8 @@ class MainDlg : public wxFrame, private MainView {
   explicit MainDlg(const std::string& dataFolder, std::unique_ptr<WxMainDialogs> dialogs = nullptr);
   ~MainDlg() override;
 
+  // The project file the start-up opens instead of the template library (the command line's).
+  void SetStartFile(const std::string& path) { startFile_ = path; }
   MainController& controller() { return controller_; }
   FormWindow* selectorWindow() const { return selectorWnd_; }
   FormWindow* pageWindow(int page) const { return pages_[static_cast<size_t>(page)]; }
@@ -67,6 +69,7 @@ class MainDlg : public wxFrame, private MainView {
   wxNotebook* barTabs_ = nullptr;
   FlashOut* preview_ = nullptr;
   PlayerCheck player_;
+  std::string startFile_;
   bool initDone_ = false;
   bool fillingTabs_ = false;
   int previewUpdates_ = 0;

@@ -155,8 +155,10 @@ TEST(MainDlg, LayerCommandsReachTheSavedFile) {
   EXPECT_EQ(LayerName(read.buttonLayers.records[1]), "LID0");
   EXPECT_EQ(read.buttonLayers.lcur, 1);
   EXPECT_EQ(w.frame->GetTitle(), "Tarnwick Bar Composer: layers");
-  // Six changed ticks: Exit asks, and "No" keeps the window.
-  w.frame->controller().set_changes(6);
+  // Saved: Exit would close without a question. With a change since: it asks, and "No" keeps
+  // the window.
+  EXPECT_FALSE(w.frame->controller().HasUnsavedWork());
+  w.frame->RunCommand(ID_LAYER_BOTTOM);
   w.frame->RunCommand(ID_FILE_EXIT);
   EXPECT_EQ(w.dialogs->asked.back(), kMsgDiscard);
   EXPECT_TRUE(w.frame->IsShown());

@@ -1,66 +1,66 @@
 #!/usr/bin/python3
-"""The button program's bars moved by the mouse as a user moves them (real pointer events
-through the X server), found from outside through the accessibility tree: the toolbar dragged
-by its gripper out of the frame (it floats) and onto the frame's left edge (it docks there,
-upright); the template library bar closed with its caption's close button and opened again
-from the View menu; the program left through File > Exit and started again on the same
-profile, where both bars are back where they were.
+"""The button program's bars moved by the mouse as a user moves them, on a desktop with a
+window manager (openbox, started on the test's display): real pointer events through the X
+server, the program read from outside through the accessibility tree, the windows' stacking
+read from the window manager's list on the root window.
+
+At start Quick Colors stands above the frame. The toolbar dragged by its gripper into the view
+floats, above the frame, and its buttons still work. Dragged back by its caption over the top
+edge of the frame a hint shows along that edge and the toolbar docks there; floated again and
+dragged over the left edge it docks there, upright. The template library bar closes from its
+caption and opens from the View menu. View > Toolbar hides the floating toolbar and shows it
+again where it was. After File > Exit and a restart the floating toolbar is back in its place,
+above the frame; a floating place saved off the screen is moved into view at the next start.
 
 Usage: dbus-run-session -- /usr/bin/python3 docking_gui_test.py PATH/TO/btnforge [SHOTS_DIR]
 """
 import configparser
 import os
+import re
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
+from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_program, states,  # noqa: E402
-                           wait_for, wait_for_app)
+from atspi_support import (by_id, check, end_session, exit_with_report, extents, screen,  # noqa: E402
+                           showing, start_bus, start_program, states, wait_for, wait_for_app)
+import outside_steps as steps  # noqa: E402
+import x_input  # noqa: E402
 
-VIEW_TEMPLATE_LIBRARY = "MainMenu/32772"
-EXIT = "MainMenu/57665"
-
-
-def extents(obj):
-    obj.clear_cache()
-    e = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return e.x, e.y, e.width, e.height
-
-
-def drag(start, end, steps=30):
-    """Presses the first button at start, moves in steps to end, releases there."""
-    mouse = pyatspi.Registry.generateMouseEvent
-    mouse(start[0], start[1], pyatspi.MOUSE_ABS)
-    time.sleep(0.2)
-    mouse(start[0], start[1], pyatspi.MOUSE_B1P)
-    time.sleep(0.2)
-    for i in range(1, steps + 1):
-        mouse(start[0] + (end[0] - start[0]) * i // steps, start[1] + (end[1] - start[1]) * i // steps, pyatspi.MOUSE_ABS)
-        time.sleep(0.03)
-    # A few slow moves at the end: the docking shows where a pane will dock only while the
-    # pointer moves slowly.
-    for dx in (1, 0, 1, 0):
-        time.sleep(0.1)
-        mouse(end[0] + dx, end[1], pyatspi.MOUSE_ABS)
-    time.sleep(0.3)
-    mouse(end[0], end[1], pyatspi.MOUSE_B1R)
-    time.sleep(0.3)
+VIEW_TOOLBAR = 59392
+VIEW_TEMPLATE_LIBRARY = 32772
+INCREASED_SIZE = 32773
+EXIT = 57665
+FRAME_TITLE = "Untitled - Vantor Button"
+FLOATING_TITLE = "Toolbar"  # the floating toolbar's own window
+QUICK_COLORS_TITLE = "Quick Colors"
+SCREEN_W, SCREEN_H = 1280, 1024
 
 
-def click(x, y):
-    mouse = pyatspi.Registry.generateMouseEvent
-    mouse(x, y, pyatspi.MOUSE_ABS)
-    time.sleep(0.2)
-    mouse(x, y, pyatspi.MOUSE_B1C)
+def stacking():
+    """The managed windows' ids from the bottom of the stack to its top, as openbox lists them."""
+    d = display.Display()
+    root = d.screen().root
+    prop = root.get_full_property(d.intern_atom("_NET_CLIENT_LIST_STACKING"), X.AnyPropertyType)
+    return list(prop.value) if prop is not None else []
 
 
-def shot(folder, name):
-    if folder:
-        subprocess.call(["/usr/bin/import", "-window", "root", os.path.join(folder, name + ".png")])
+def above_frame(process, title):
+    """True when the program's window titled `title` is stacked above its main frame."""
+    frame = steps.window_titled(process, FRAME_TITLE)
+    window = steps.window_titled(process, title)
+    order = stacking()
+    if frame is None or window is None or frame.id not in order or window.id not in order:
+        return False
+    return order.index(window.id) > order.index(frame.id)
+
+
+def floating(process):
+    """True while the toolbar floats in its own window on the screen."""
+    return steps.window_titled(process, FLOATING_TITLE) is not None
 
 
 def gripper(toolbar):
@@ -69,103 +69,224 @@ def gripper(toolbar):
     return (x - 4, y + h // 2) if w >= h else (x + w // 2, y - 4)
 
 
-def start(program, work, profile):
-    process = start_program(program, work, {"WG_PROFILE": profile})
-    app = wait_for_app("btnforge", process, work)
-    ids = None
-    if app is not None:
-        ids = wait_for(lambda: (lambda m: m if "MainFrame/ToolBar" in m and "TemplateBar" in m else None)(by_id(app)), step=0.25)
-    return process, app, ids
+def caption(toolbar):
+    """A point on the floating toolbar's caption, above its buttons."""
+    x, y, w, h = extents(toolbar)
+    return x + 60, y - 10
 
 
-def frame_rect(ids):
-    return extents(ids["MainFrame"])
+def along(side, corner, box, slack):
+    """True when `box` lies along the docking area's top or left edge (the area's top-left
+    corner given): on that edge within `slack` pixels, and longer along it than across."""
+    x, y, w, h = box
+    if side == "top":
+        return abs(y - corner[1]) <= slack and w > h
+    return abs(x - corner[0]) <= slack and h > w
+
+
+def on_screen(box):
+    x, y, w, h = box
+    return x >= 0 and y >= 0 and x + w <= SCREEN_W and y + h <= SCREEN_H
+
+
+class Session:
+    """One run of the program on the test's profile, its objects found by accessible id."""
+
+    def __init__(self, program, work, profile):
+        self.process = start_program(program, work, {"WG_PROFILE": profile})
+        self.app = wait_for_app("btnforge", self.process, work)
+        self.ids = None
+        if self.app is not None:
+            self.ids = wait_for(lambda: (lambda m: m if "MainFrame/ToolBar" in m and "TemplateBar" in m else None)(
+                by_id(self.app)), step=0.25)
+        check(self.ids is not None, "the toolbar and the template bar by id")
+
+    def obj(self, acc_id):
+        return self.ids.get(acc_id) or by_id(self.app).get(acc_id)
+
+    def toolbar(self):
+        return self.obj("MainFrame/ToolBar")
+
+    def area(self):
+        """The top-left corner of the frame's docking area while no bar is docked at the top or
+        the left: the view's."""
+        vx, vy, _, _ = extents(self.obj("MainFrame/View"))
+        return vx, vy
+
+    def hint(self):
+        """The dock hint's box while it shows, else None."""
+        h = by_id(self.app).get("MainFrame/DockHint")
+        return extents(h) if h is not None and showing(h) else None
+
+    def float_toolbar(self):
+        """Drags the docked toolbar by its gripper into the middle of the view: it floats."""
+        def act():
+            if not floating(self.process):
+                vx, vy = self.area()
+                x_input.drag(gripper(self.toolbar()), (vx + 300, vy + 350))
+        return steps.until(act, lambda: floating(self.process) and showing(self.toolbar()))
+
+    def dock_by_caption(self, target, docked, expect_hint, look):
+        """Drags the floating toolbar by its caption to `target`; while the button is held there
+        the hint must show as expect_hint(box) wants, and look() sees it. Until docked() holds.
+        Returns (hint seen, docked)."""
+        hints = []
+
+        def held():
+            seen = wait_for(lambda: (lambda h: h if h and expect_hint(h) else None)(self.hint()), steps.FIRST_REPEAT)
+            if seen:
+                look()
+            return seen
+
+        def act():
+            if floating(self.process):
+                hints.append(x_input.drag(caption(self.toolbar()), target(), held=held))
+        done = steps.until(act, docked)
+        return any(hints), done
+
+    def exit(self):
+        done = steps.choose(self.app, "File", EXIT, effect=lambda: self.process.poll() is not None)
+        check(done, "File > Exit ends the program")
+        self.process = None
 
 
 def main():
     program = sys.argv[1]
     shots = sys.argv[2] if len(sys.argv) > 2 else None
     work = tempfile.mkdtemp(prefix="bf_dock_")
+
+    def shot(name):
+        if shots:
+            screen(os.path.join(shots, name + ".png"))
+
     start_bus()
-    process = None
+    wm = steps.start_window_manager(work)
+    run = None
     try:
         profile = os.path.join(work, "profile.ini")
         with open(profile, "w") as f:
-            # Off the screen's left edge, so that the pointer can go past the frame's left edge.
-            f.write("[DefWnd]\nx=100\ny=0\ncx=1100\ncy=760\nzoom=0\n")
-        process, app, ids = start(program, work, profile)
-        if not ids:
-            check(False, "the toolbar and the template bar by id")
+            f.write("[DefWnd]\nx=100\ny=40\ncx=1100\ncy=760\nzoom=0\n")
+        run = Session(program, work, profile)
+        if run.ids is None:
             return
-        time.sleep(0.5)
-        fx, fy, fw, fh = frame_rect(ids)
-        toolbar, bar = ids["MainFrame/ToolBar"], ids["TemplateBar"]
-        tx, ty, tw, th = extents(toolbar)
+        process = run.process
+
+        # Quick Colors opens above the frame, as the other tool windows do.
+        check(wait_for(lambda: above_frame(process, QUICK_COLORS_TITLE)),
+              "Quick Colors above the frame at start (stacking %r)" % stacking())
+        check(showing(run.obj("QuickColorsDlg")), "Quick Colors shows at start")
+        shot("1-start-quick-colors")
+        fx, fy, fw, fh = extents(run.obj("MainFrame"))
+        tx, ty, tw, th = extents(run.toolbar())
         check(tw > th and ty < fy + 80, "the toolbar lies at the top at first (%r)" % ((tx, ty, tw, th),))
-        bx, by, bw, bh = extents(bar)
-        check(abs(bx + bw - (fx + fw)) <= 8 and 490 <= bw <= 510, "the template bar 500 wide at the right (%r)" % ((bx, by, bw, bh),))
-        shot(shots, "1-start")
+        bx, by, bw, bh = extents(run.obj("TemplateBar"))
+        check(abs(bx + bw - (fx + fw)) <= 8 and 490 <= bw <= 510, "the template bar 500 wide at the right (%r)" %
+              ((bx, by, bw, bh),))
 
-        # Out of the frame's top into the view's middle: the toolbar floats there.
-        drag(gripper(toolbar), (fx + 300, fy + 400))
-        floating = wait_for(lambda: (lambda e: e if e[1] > fy + 250 else None)(extents(toolbar)), step=0.2)
-        check(floating is not None, "the toolbar floats where it was dropped (%r)" % (extents(toolbar),))
-        shot(shots, "2-floating")
-        # Its buttons still reach the frame: Increased Size clicked on the floating toolbar.
-        zoom = ids.get("ToolBar/32773")
-        if zoom is not None:
-            zx, zy, zw, zh = extents(zoom)
-            click(zx + zw // 2, zy + zh // 2)
-            check(wait_for(lambda: states(ids["MainMenu/32773"]).contains(pyatspi.STATE_CHECKED), step=0.2),
-                  "a click on the floating toolbar's Increased Size reaches the frame")
+        def flat_at_its_size():
+            return wait_for(lambda: extents(run.toolbar())[2:] == (tw, th))
 
-        # By its gripper just past the frame's left edge: docked there, standing upright.
-        drag(gripper(toolbar), (fx - 10, fy + 300))
-        left = wait_for(lambda: (lambda e: e if e[3] > e[2] and fx <= e[0] < fx + 40 else None)(extents(toolbar)), step=0.2)
-        check(left is not None, "the toolbar docked upright on the left (%r)" % (extents(toolbar),))
-        shot(shots, "3-left")
-        tool = ids.get("ToolBar/57600")
-        check(tool is not None and tool.name == "New Project", "the toolbar's buttons keep their ids")
+        # By its gripper into the view: the toolbar floats, above the frame, lying at its size.
+        check(run.float_toolbar(), "the toolbar floats where it was dropped (%r)" % (extents(run.toolbar()),))
+        check(flat_at_its_size(), "the floating toolbar lies at its size (%r)" % (extents(run.toolbar()),))
+        check(wait_for(lambda: above_frame(process, FLOATING_TITLE)), "the floating toolbar above the frame")
+        shot("2-floating")
+        # Its buttons still reach the frame.
+        zoomed = steps.click_until(run.app, "ToolBar/%d" % INCREASED_SIZE,
+                                   lambda: states(run.obj("MainMenu/%d" % INCREASED_SIZE)).contains(pyatspi.STATE_CHECKED))
+        check(zoomed, "a click on the floating toolbar's Increased Size reaches the frame")
 
-        # The caption's close button (right end of the caption above the bar) closes the bar.
-        bx, by, bw, bh = extents(bar)
-        click(bx + bw - 8, by - 10)
-        closed = wait_for(lambda: not states(bar).contains(pyatspi.STATE_SHOWING), step=0.2)
-        check(closed, "the template bar closed from its caption")
-        item = ids.get(VIEW_TEMPLATE_LIBRARY)
-        check(item is not None and wait_for(lambda: not states(item).contains(pyatspi.STATE_CHECKED), step=0.2),
+        # By its caption over the top edge of the frame, then (floated again) over the left edge:
+        # while held there a hint shows along that edge, and dropped it docks on that side, lying
+        # at the top, standing upright on the left.
+        for number, side, drop in ((3, "top", (200, 10)), (5, "left", (10, 200))):
+            if side != "top":
+                check(run.float_toolbar(), "the toolbar floats again")
+            vx, vy = run.area()
+            seen, done = run.dock_by_caption(
+                lambda: (vx + drop[0], vy + drop[1]),
+                lambda: not floating(process) and along(side, (vx, vy), extents(run.toolbar()), 20),
+                lambda h: along(side, (vx, vy), h, 2) and min(h[2], h[3]) < 80,
+                lambda: shot("%d-hint-%s" % (number, side)))
+            check(seen, "a hint along the %s edge while the toolbar is held there" % side)
+            check(done, "the toolbar docked on the %s (%r)" % (side, extents(run.toolbar())))
+            shot("%d-docked-%s" % (number + 1, side))
+        check(run.obj("ToolBar/57600") is not None and run.obj("ToolBar/57600").name == "New Project",
+              "the toolbar's buttons keep their ids")
+
+        # The template bar's caption close button (right end of the caption above the bar).
+        bar = run.obj("TemplateBar")
+        library_item = run.obj("MainMenu/%d" % VIEW_TEMPLATE_LIBRARY)
+
+        def close_box():
+            bx, by, bw, bh = extents(bar)
+            x_input.click(bx + bw - 8, by - 10)
+        check(steps.until(close_box, lambda: not showing(bar)), "the template bar closed from its caption")
+        check(wait_for(lambda: not states(library_item).contains(pyatspi.STATE_CHECKED)),
               "View > Template Library unchecked once the bar is closed")
-        shot(shots, "4-closed")
-        if item is not None:
-            item.queryAction().doAction(0)
-        check(wait_for(lambda: states(bar).contains(pyatspi.STATE_SHOWING), step=0.2), "View > Template Library opens it again")
-        check(item is not None and wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED), step=0.2),
-              "and checks the menu item")
-        before = (extents(toolbar), extents(bar))
-        shot(shots, "5-reopened")
+        shot("7-library-closed")
+        steps.choose(run.app, "View", VIEW_TEMPLATE_LIBRARY, effect=lambda: showing(bar))
+        check(wait_for(lambda: states(library_item).contains(pyatspi.STATE_CHECKED)),
+              "View > Template Library opens the bar and checks its item")
+        shot("8-library-reopened")
 
-        # Left as a user leaves: File > Exit; the arrangement is in the profile.
-        ids[EXIT].queryAction().doAction(0)
-        ended = wait_for(lambda: process.poll() is not None, step=0.2)
-        check(ended, "File > Exit ends the program")
+        # View > Toolbar on a floating toolbar hides it and shows it again where it was.
+        check(run.float_toolbar(), "the upright toolbar floats again")
+        check(flat_at_its_size(), "floating, the upright toolbar lies at its size again (%r)" % (extents(run.toolbar()),))
+        place = extents(run.toolbar())
+        toolbar_item = run.obj("MainMenu/%d" % VIEW_TOOLBAR)
+        hidden = steps.choose(run.app, "View", VIEW_TOOLBAR, effect=lambda: not floating(process))
+        check(hidden and not showing(run.toolbar()), "View > Toolbar hides the floating toolbar")
+        check(wait_for(lambda: not states(toolbar_item).contains(pyatspi.STATE_CHECKED)),
+              "View > Toolbar unchecked while the toolbar is hidden")
+        shot("9-floating-hidden")
+        shown = steps.choose(run.app, "View", VIEW_TOOLBAR, effect=lambda: floating(process))
+        check(shown and wait_for(lambda: showing(run.toolbar()) and extents(run.toolbar()) == place),
+              "View > Toolbar shows it again where it was (%r, was %r)" % (extents(run.toolbar()), place))
+        check(wait_for(lambda: states(toolbar_item).contains(pyatspi.STATE_CHECKED)), "and checks its item")
+        check(wait_for(lambda: above_frame(process, FLOATING_TITLE)), "the shown toolbar above the frame")
+        shot("10-floating-shown-again")
+
+        # Left floating: File > Exit keeps the arrangement in the profile.
+        run.exit()
         saved = configparser.RawConfigParser()
         saved.read(profile)
         layout = saved.get("BarStates", "Layout", fallback="")
         check("name=ToolBar;" in layout and "name=TemplateLibrary;" in layout, "the layout under BarStates (%r)" % layout)
-        process = None
+        check(saved.get("BarStates", "ToolBar", fallback="") == "1", "the toolbar saved as shown")
 
-        process, app, ids = start(program, work, profile)
-        if not ids:
-            check(False, "the restarted program's bars by id")
+        # A restart: the floating toolbar in its place, above the frame, Quick Colors too.
+        run = Session(program, work, profile)
+        if run.ids is None:
             return
-        toolbar, bar = ids["MainFrame/ToolBar"], ids["TemplateBar"]
-        after = wait_for(lambda: (lambda a: a if a == before else None)((extents(toolbar), extents(bar))), step=0.25)
-        check(after is not None, "after a restart the bars are where they were (%r, now %r)" %
-              (before, (extents(toolbar), extents(bar))))
-        check(states(bar).contains(pyatspi.STATE_SHOWING), "the template bar shown after the restart")
-        shot(shots, "6-restarted")
+        process = run.process
+        back = wait_for(lambda: floating(process) and showing(run.toolbar()) and extents(run.toolbar()) == place)
+        check(back, "after a restart the toolbar floats where it was, at its size (%r, was %r)" %
+              (extents(run.toolbar()), place))
+        check(wait_for(lambda: above_frame(process, FLOATING_TITLE)),
+              "the restored floating toolbar above the frame (stacking %r)" % stacking())
+        check(wait_for(lambda: above_frame(process, QUICK_COLORS_TITLE)), "Quick Colors above the frame after a restart")
+        check(showing(run.obj("TemplateBar")), "the template bar shown after the restart")
+        shot("11-restarted")
+        run.exit()
+
+        # A floating place off the screen's left edge comes back into view.
+        with open(profile) as f:
+            text = f.read()
+        text, count = re.subn(r"(name=ToolBar;[^|\n]*?floatx=)-?\d+", r"\g<1>-298", text)
+        check(count == 1, "the floating toolbar's place in the saved layout")
+        with open(profile, "w") as f:
+            f.write(text)
+        run = Session(program, work, profile)
+        if run.ids is None:
+            return
+        process = run.process
+        into_view = wait_for(lambda: floating(process) and showing(run.toolbar()) and on_screen(extents(run.toolbar())))
+        check(into_view, "a floating place off the screen is moved into view (%r)" % (extents(run.toolbar()),))
+        shot("12-off-screen-moved-into-view")
     finally:
-        end_session(process, work)
+        end_session(run.process if run else None, work)
+        steps.stop_window_manager(wm)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "btnforge/app/command_table.h"
 #include "btnforge/app/document_controller.h"
 #include "btnforge/app/light_commands.h"
+#include "btnforge/ui/frame_docking.h"
 #include "btnforge/ui/main_frame.h"
 
 namespace btnforge {
@@ -30,7 +31,7 @@ void CMainFrame::RegisterCommands() {
   r.Register(cmd::ViewIncreasedSize, [this] { SetZoom(1); }, nullptr, [this] { return zoom_ == 1; });
   r.Register(cmd::ViewActualSize, [this] { SetZoom(0); }, nullptr, [this] { return zoom_ == 0; });
   r.Register(cmd::ViewToolbar, [this] { ToggleBar(GetToolBar()); }, nullptr,
-             [this] { return GetToolBar() && GetToolBar()->IsShown(); });
+             [this] { return docking_->IsShown(GetToolBar()); });
   r.Register(cmd::ViewStatusBar, [this] { ToggleBar(GetStatusBar()); }, nullptr,
              [this] { return GetStatusBar() && GetStatusBar()->IsShown(); });
   r.Register(cmd::ExportButtonImage, [this] { OnExportButtonImage(); });
@@ -40,7 +41,7 @@ void CMainFrame::RegisterCommands() {
     r.Register(ColorEntryCommand(k), [this, k] { EditObjectColor(k); }, [this, k] { return CanEditObjectColor(k); });
   }
   r.Register(cmd::ViewTemplateLibrary, [this] { ToggleBar(templateBar()); }, [this] { return templateBar() != nullptr; },
-             [this] { return templateBar() && templateBar()->IsShown(); });
+             [this] { return docking_->IsShown(templateBar()); });
 }
 
 }  // namespace btnforge

@@ -1,7 +1,10 @@
 #include "btnforge/ui/frame_docking.h"
 
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/toolbar.h>
+
+#include <vector>
 
 namespace btnforge {
 namespace {
@@ -32,7 +35,7 @@ wxAuiPaneInfo TemplatePane(const wxString& caption) {
 }  // namespace
 
 FrameDocking::FrameDocking(wxFrame& frame, wxWindow& view, wxToolBar& toolbar)
-    : frame_(frame), toolbar_(toolbar), lyingSize_(toolbar.GetBestSize()), manager_(&frame) {
+    : frame_(frame), toolbar_(toolbar), lyingSize_(toolbar.GetBestSize()), manager_(frame) {
   // A docked bar may take most of the frame: the template bar's 500 pixels beside a narrow view.
   manager_.SetDockSizeConstraint(0.75, 0.75);
   manager_.AddPane(&view, wxAuiPaneInfo().Name(kViewPane).CenterPane().PaneBorder(false));
@@ -43,12 +46,26 @@ FrameDocking::FrameDocking(wxFrame& frame, wxWindow& view, wxToolBar& toolbar)
                                   .Top()
                                   .Gripper()
                                   .CloseButton(false));
-  // After every arrangement (a drag, a restored layout) the toolbar follows its side.
+  // After every arrangement (a drag, a restored layout) the toolbar follows its side. Coming
+  // loose it lies down before its floating frame is made, and the frame takes the bar's size:
+  // with a minimum or a size of its own the frame would fit itself once shown, to what the bar
+  // asked for while it stood upright (far too tall).
+  manager_.beforeFloating = [this](wxAuiPaneInfo& pane) {
+    if (pane.window != &toolbar_) return;
+    FitToolbarToItsSide();
+    pane.MinSize(wxDefaultSize).FloatingSize(wxDefaultSize);
+  };
   manager_.Bind(wxEVT_AUI_RENDER, [this](wxAuiManagerEvent& e) {
     e.Skip();
     FitToolbarToItsSide();
   });
-  manager_.Update();
+  frame_.Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+    e.Skip();
+    if (!e.IsShown() || frameOnScreen_) return;
+    frameOnScreen_ = true;
+    Arrange();
+  });
+  Arrange();
 }
 
 FrameDocking::~FrameDocking() { manager_.UnInit(); }
@@ -60,14 +77,43 @@ void FrameDocking::SetTemplateBar(wxWindow* bar, const wxString& caption, bool s
   }
   templateBar_ = bar;
   if (bar) manager_.AddPane(bar, TemplatePane(caption).Show(shown));
-  manager_.Update();
+  Arrange();
 }
 
 bool FrameDocking::Show(wxWindow* bar, bool shown) {
   if (!bar || (bar != templateBar_ && bar != &toolbar_)) return false;
   manager_.GetPane(bar).Show(shown);
-  manager_.Update();
+  Arrange();
   return true;
+}
+
+bool FrameDocking::IsShown(wxWindow* bar) {
+  if (!bar) return false;
+  if (bar != templateBar_ && bar != &toolbar_) return bar->IsShown();
+  return manager_.GetPane(bar).IsShown();
+}
+
+void FrameDocking::Arrange() {
+  wxAuiPaneInfo& pane = manager_.GetPane(&toolbar_);
+  const bool waiting = !frameOnScreen_ && pane.IsFloating() && pane.IsShown();
+  if (waiting) pane.Hide();
+  manager_.Update();
+  if (waiting) pane.Show();  // shown as far as the layout goes; its floating frame comes later
+}
+
+void FrameDocking::KeepFloatingToolbarInView() {
+  wxAuiPaneInfo& pane = manager_.GetPane(&toolbar_);
+  if (!pane.IsFloating()) return;
+  std::vector<ScreenRect> areas;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+    const wxRect a = wxDisplay(i).GetClientArea();
+    areas.push_back({a.GetLeft(), a.GetTop(), a.GetRight() + 1, a.GetBottom() + 1});
+  }
+  // Without a saved size the floating frame is about the bar's size with a caption.
+  const wxSize size = pane.floating_size.IsFullySpecified() ? pane.floating_size : lyingSize_ + wxSize(16, 24);
+  const wxPoint at = pane.floating_pos;
+  const ScreenRect moved = MoveIntoView({at.x, at.y, at.x + size.x, at.y + size.y}, areas);
+  pane.FloatingPosition(moved.left, moved.top);
 }
 
 std::string FrameDocking::Layout() { return manager_.SavePerspective().utf8_string(); }
@@ -85,8 +131,9 @@ void FrameDocking::RestoreLayout(const std::string& layout) {
     // Right only, whatever the text said.
     pane.Caption(templateCaption).Right().Floatable(false).Movable(false);
   }
+  KeepFloatingToolbarInView();
   FitToolbarToItsSide();
-  manager_.Update();
+  Arrange();
 }
 
 void FrameDocking::KeepTemplateBarDocked() {
@@ -94,7 +141,7 @@ void FrameDocking::KeepTemplateBarDocked() {
   wxAuiPaneInfo& pane = manager_.GetPane(templateBar_);
   if (pane.IsOk() && (pane.IsFloating() || pane.dock_direction != wxAUI_DOCK_RIGHT)) {
     pane.Dock().Right();
-    manager_.Update();
+    Arrange();
   }
 }
 
@@ -116,9 +163,9 @@ void FrameDocking::FitToolbarToItsSide() {
   toolbar_.InvalidateBestSize();
   toolbar_.SetMinSize(best);
   toolbar_.SetSize(best);
-  pane.BestSize(best).MinSize(best).FloatingSize(wxDefaultSize);
+  pane.BestSize(best).MinSize(best).FloatingSize(wxDefaultSize).GripperTop(upright);
   // Arranged again once this arrangement is over.
-  frame_.CallAfter([this] { manager_.Update(); });
+  frame_.CallAfter([this] { Arrange(); });
 }
 
 }  // namespace btnforge

@@ -90,7 +90,7 @@ CMainFrame::CMainFrame(Profile& profile, LanguageTable& languages, const std::st
   Bind(wxEVT_AUI_PANE_CLOSE, [this](wxAuiManagerEvent& e) {
     e.Skip();
     CallAfter([this] {
-      templateBarShown_ = templateBar() && templateBar()->IsShown();
+      templateBarShown_ = templateBar() && docking_->IsShown(templateBar());
       bars_->UpdateMenuStates();
     });
   });
@@ -220,7 +220,7 @@ void CMainFrame::OpenWithDialog() {
 
 void CMainFrame::ToggleBar(wxWindow* bar) {
   if (!bar) return;
-  const bool shown = !bar->IsShown();
+  const bool shown = !docking_->IsShown(bar);
   if (!docking_->Show(bar, shown)) bar->Show(shown);  // the status bar is the frame's own
   if (bar == templateBar()) templateBarShown_ = shown;
   // The frame lays its bars and the view out again, later (after this command).
@@ -245,9 +245,9 @@ void CMainFrame::RestoreBarStates() {
 
 void CMainFrame::SaveBarStates() {
   BarStates states;
-  states.toolBar = GetToolBar() && GetToolBar()->IsShown();
+  states.toolBar = docking_->IsShown(GetToolBar());
   states.statusBar = GetStatusBar() && GetStatusBar()->IsShown();
-  states.templateLibrary = templateBar() ? templateBar()->IsShown() : templateBarShown_;
+  states.templateLibrary = templateBar() ? docking_->IsShown(templateBar()) : templateBarShown_;
   states.layout = docking_->Layout();
   btnforge::SaveBarStates(profile_, states);
 }

@@ -127,12 +127,22 @@ def main():
         picked = steps.click_until(app, items[3], lambda: (tiles.clear_cache(), tiles.description)[1] == "4")
         check(picked, "the fourth tile chosen by a click (%r)" % tiles.description)
         check(items[3].description == "selected" and items[0].description == "", "the chosen tile alone is selected")
+        def list_key(key, want):
+            """Presses `key` in the list until the tile `want` is chosen; the chosen tile is
+            clicked first, which gives the list the keyboard and leaves the choice as it is."""
+            def act():
+                tiles.clear_cache()
+                if tiles.description.isdigit():
+                    x_input.click(*centre(items[int(tiles.description) - 1]))
+                x_input.key(key)
+            return steps.until(act, lambda: (tiles.clear_cache(), tiles.description)[1] == want, what=key)
+
         # The keys of a list: End goes to the last tile and scrolls it into view, Up one back.
-        steps.until(lambda: x_input.key("End"), lambda: (tiles.clear_cache(), tiles.description)[1] == "10")
+        list_key("End", "10")
         x, y, w, h = extents(items[9])
         check(tiles.description == "10" and ly <= y and y + h <= ly + lh,
               "End chooses the last tile, in view (%r, item at %r)" % (tiles.description, (x, y, w, h)))
-        steps.until(lambda: x_input.key("Up"), lambda: (tiles.clear_cache(), tiles.description)[1] == "9")
+        list_key("Up", "9")
         check(tiles.description == "9", "Up chooses the tile before (%r)" % tiles.description)
 
         # Saved with real keys into the chooser (Ctrl+S on the main frame), read back by vnbtool.

@@ -1,6 +1,7 @@
-// The frame's ten tool windows: created with the frame (all hidden but Quick Colors), shown
-// and hidden by their commands with the check marks following, reached by the frame's keys,
-// and Quick Colors kept 50 pixels from the frame's left and bottom edges.
+// The frame's ten tool windows: created with the frame, all hidden but Quick Colors, which
+// shows once the frame is on the screen; shown and hidden by their commands with the check
+// marks following, reached by the frame's keys, and Quick Colors kept 50 pixels from the
+// frame's left and bottom edges.
 #include <wx/event.h>
 
 #include "btnforge/app/command_table.h"
@@ -47,6 +48,14 @@ void CMainFrame::CreateToolWindows() {
   };
   Bind(wxEVT_SIZE, place);
   Bind(wxEVT_MOVE, place);
+  // Quick Colors shows after the frame: a window manager keeps a tool window above its frame
+  // only when the frame was on the screen first (shown before it, it stays under the frame).
+  Bind(wxEVT_SHOW, [this, first = true](wxShowEvent& e) mutable {
+    e.Skip();
+    if (!e.IsShown() || !first) return;
+    first = false;
+    tools_->window(ToolWindowId::QuickColors).Show();
+  });
 }
 
 }  // namespace btnforge

@@ -82,17 +82,6 @@ def prepare_document(vnbtool, template, path):
         f.write(data)
 
 
-def start_window_manager():
-    if shutil.which("openbox") is None:
-        check(False, "a window manager (openbox) is installed")
-        return None
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # The manager owns the screen once it has set its check window on the root.
-    wait_for(lambda: subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True,
-                                    text=True).stdout.count("window id") > 0, step=0.2)
-    return manager
-
-
 def program_output(work):
     with open(os.path.join(work, "program.log"), errors="replace") as f:
         return f.read()
@@ -266,22 +255,15 @@ def navbar_start(program, shots):
         end_session(process, work)
 
 
-def main():
-    program, vnbtool, template = sys.argv[1:4]
-    navbar = sys.argv[4] if len(sys.argv) > 4 and os.path.basename(sys.argv[4]).startswith("barsmith") else None
-    shots = sys.argv[-1] if len(sys.argv) > (5 if navbar else 4) else None
-    if shots:
-        os.makedirs(shots, exist_ok=True)
+def button_program(program, vnbtool, template, shots):
     work = tempfile.mkdtemp(prefix="bf_updown_")
     document = os.path.join(work, "steps.vnb")
     prepare_document(vnbtool, template, document)
-    start_bus()
-    manager = start_window_manager()
     process = None
     try:
         env = new_user_env(work)
         env["WG_PROFILE"] = os.path.join(work, "profile.ini")
-        process = start_program(program, work, env, [document])
+        process = start_program([program, document], work, env)
         app = wait_for(lambda: find_app("btnforge"), step=0.25)
         check(app is not None, "the button program appears on the accessibility bus")
         if app is None:
@@ -298,11 +280,24 @@ def main():
         check_quiet(work, "btnforge")
     finally:
         end_session(process, work)
-    if navbar:
-        navbar_start(navbar, shots)
-    if manager is not None:
-        manager.terminate()
-        manager.wait()
+
+
+def main():
+    program, vnbtool, template = sys.argv[1:4]
+    navbar = sys.argv[4] if len(sys.argv) > 4 and os.path.basename(sys.argv[4]).startswith("barsmith") else None
+    shots = sys.argv[-1] if len(sys.argv) > (5 if navbar else 4) else None
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+    start_bus()
+    manager_work = tempfile.mkdtemp(prefix="wm_")
+    manager = steps.start_window_manager(manager_work)
+    try:
+        button_program(program, vnbtool, template, shots)
+        if navbar:
+            navbar_start(navbar, shots)
+    finally:
+        steps.stop_window_manager(manager)
+        shutil.rmtree(manager_work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <wx/font.h>
 
 #include "common/ui/accessible.h"
+#include "common/ui/first_keys.h"
 
 namespace wg {
 
@@ -57,6 +58,14 @@ SplashWnd::SplashWnd(const SplashLook& look, bool timed, wxWindow* parent)
   Bind(wxEVT_TIMER, &SplashWnd::OnTimer, this);
   Bind(wxEVT_LEFT_DOWN, &SplashWnd::OnLeftDown, this);
   Bind(wxEVT_CHAR_HOOK, &SplashWnd::OnKeyDown, this);
+  // The window has no control to hold the focus, so the toolkit hands it no key events: take
+  // them from the window itself.
+  if (look_.keyCloses) {
+    TakeKeysFirst(*this, [this](const PressedKey&) {
+      Finish();
+      return true;
+    });
+  }
   if (timed_ || look_.timerWhenStay) timer_.Start(100);
   // The two uses of this window carry one title; outside readers tell them apart by name.
   const wxString product = look.windowText.empty() ? wxString() : " " + look.windowText;

@@ -1,7 +1,6 @@
 #include "barsmith/ui/previews/web_processes.h"
 
 #include <dirent.h>
-#include <glib.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -66,12 +65,9 @@ std::vector<pid_t> WebHelperProcesses() {
 void EndWebHelperProcesses(std::chrono::milliseconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (pid_t pid : WebHelperProcesses()) kill(pid, SIGTERM);
-  // The engine's own watch on its helpers reaps them from the main loop.
-  while (!WebHelperProcesses().empty() && std::chrono::steady_clock::now() < deadline) {
-    while (g_main_context_iteration(nullptr, FALSE)) {
-    }
-    g_usleep(10000);
-  }
+  // A helper that has ended waits for the system to be told by us (a zombie) and counts as
+  // gone. The main loop is not run here: the engine would still answer into views that are gone.
+  while (!WebHelperProcesses().empty() && std::chrono::steady_clock::now() < deadline) usleep(10000);
 }
 
 }  // namespace barsmith

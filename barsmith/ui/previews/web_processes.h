@@ -13,8 +13,8 @@ namespace barsmith {
 // The running (not yet ended) helper processes of the web engine that this process started.
 std::vector<pid_t> WebHelperProcesses();
 
-// Asks the helper processes to end and waits, handling the main loop's events, until they have
-// ended or `patience` has passed. Called after the last web view is destroyed.
+// Asks the helper processes to end and waits until they have ended or `patience` has passed.
+// Called after the last web view is destroyed, when the main loop no longer runs.
 void EndWebHelperProcesses(std::chrono::milliseconds patience);
 
 }  // namespace barsmith

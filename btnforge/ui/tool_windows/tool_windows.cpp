@@ -12,7 +12,6 @@ ToolWindows::ToolWindows(wxWindow* frame, LanguageTable* languages, std::vector<
   for (ToolWindowId id : kToolWindowOrder) {
     auto* w = new ToolWindow(frame, set_.window(id), &strips_);
     windows_[static_cast<size_t>(id)] = w;
-    if (id == ToolWindowId::QuickColors) w->Show();
   }
 }
 

@@ -22,7 +22,7 @@ class LanguageTable;
 
 class ToolWindows : public ToolWindowPort, public ToolColorButtons {
  public:
-  // Creates the windows in order, all hidden but Quick Colors.
+  // Creates the windows in order, all hidden (the frame shows Quick Colors once it shows itself).
   ToolWindows(wxWindow* frame, LanguageTable* languages, std::vector<std::string> faces);
   ~ToolWindows() override;
 

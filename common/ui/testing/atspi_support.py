@@ -13,6 +13,10 @@ from patience import PATIENCE
 
 failures = []
 
+# A program busy drawing (a sanitizer build on a loaded machine) answers the tree late: a call
+# that gives up after the library's 0.8 s would read the program as having no such object.
+pyatspi.setTimeout(20000, 30000)
+
 
 def check(condition, what):
     if not condition:
@@ -40,15 +44,17 @@ def start_bus():
     return reply.unpack()[0]
 
 
-def start_program(program, work, extra_env, args=()):
-    """Starts `program` (with `args`) in `work` with the accessibility bridge on, no splash, on
-    X11, its message boxes logged to work/messages.log and its output to work/program.log."""
+def start_program(program, work, extra_env):
+    """Starts `program` (a path, or a list of the path and its arguments) in `work` with the
+    accessibility bridge on, no splash, on X11, its message boxes logged to work/messages.log and
+    its output to work/program.log."""
     env = dict(os.environ)
     env.pop("NO_AT_BRIDGE", None)
     env.update({"WG_NO_SPLASH": "1", "GDK_BACKEND": "x11", "WG_MESSAGE_LOG": os.path.join(work, "messages.log")})
     env.update(extra_env)
     log = open(os.path.join(work, "program.log"), "w")
-    return subprocess.Popen([program, *args], env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
+    command = list(program) if isinstance(program, (list, tuple)) else [program]
+    return subprocess.Popen(command, env=env, cwd=work, stdout=log, stderr=subprocess.STDOUT)
 
 
 def start_with_profile(program, names, work, profile_text):
@@ -100,12 +106,17 @@ def find_app(names):
 
 
 def by_id(app):
-    """Every object of the application that carries an accessible id, by that id."""
+    """Every object of the application that carries an accessible id, by that id. The pages of
+    its web views live in web processes of their own, which may be too busy to answer: the walk
+    stays in the program's own objects."""
     found = {}
     stack = [app]
+    own = _bus_name(app)
     while stack:
         obj = stack.pop()
         try:
+            if _bus_name(obj) != own:
+                continue
             acc_id = obj.get_accessible_id()
             if acc_id:
                 found[acc_id] = obj
@@ -113,6 +124,12 @@ def by_id(app):
         except Exception:  # an object that went away while we walked
             continue
     return found
+
+
+def _bus_name(obj):
+    """The accessibility bus name of the process that holds the object (known without asking it)."""
+    application = getattr(obj, "app", None)
+    return getattr(application, "bus_name", None)
 
 
 def states(obj):

@@ -12,9 +12,11 @@ Which input each step uses:
 - the tree's own actions (setTextContents, doAction) where a user's typing is not what is
   tested: long texts, a file chooser's location."""
 import os
+import subprocess
 import time
 
 import pyatspi
+from Xlib import X, display
 
 from atspi_support import (by_id, centre, check, find, new_user_env, showing, start_program, states, wait_for,
                            wait_for_app)
@@ -25,16 +27,19 @@ FIRST_REPEAT = 2.0  # seconds an input is given before it is first sent again
 WEB_PROCESSES = ("WebKitWebProces", "WebKitNetworkP")  # /proc comm names are cut to 15 chars
 
 
-def until(act, effect, seconds=PATIENCE, step=0.1):
+def until(act, effect, seconds=PATIENCE, step=0.1, what=None):
     """Calls act(), then waits for effect() to be true; calls act() again when it is not, waiting
-    twice as long each time, until `seconds` are used up. The effect's last value."""
+    twice as long each time, until `seconds` are used up. The effect's last value. Each repeat
+    is logged, for the output of a test that fails."""
     end = time.monotonic() + seconds
     wait = FIRST_REPEAT
+    started = time.monotonic()
     while True:
         act()
         value = wait_for(effect, max(0.0, min(wait, end - time.monotonic())), step)
         if value or time.monotonic() >= end:
             return value
+        print("  %.1f s: no effect yet, again: %s" % (time.monotonic() - started, what or getattr(act, "__name__", act)))
         wait *= 2
 
 
@@ -80,10 +85,14 @@ def choose(app, menu, code, effect=None, seconds=PATIENCE):
             if title is not None and showing(title):
                 x_input.click(*centre(title))
                 item = wait_for(item_showing, FIRST_REPEAT, 0.1)
+            else:
+                print("  the menu title %s is not on the screen" % title_id)
         if item is not None:
             x_input.click(*centre(item))
             clicked.append(item)
-    done = until(act, effect or (lambda: clicked and item_showing() is None), seconds)
+        else:
+            print("  the menu item %s does not show" % item_id)
+    done = until(act, effect or (lambda: clicked and item_showing() is None), seconds, what="%s > %d" % (menu, code))
     check(done, "%s > %d has its effect" % (menu, code))
     return bool(done)
 
@@ -273,3 +282,26 @@ def leave_library(process, app, apply):
         done = key_in_window(process, LIBRARY_TITLE, "Escape", closed)
     check(done, "the template library closes (%s)" % ("applied" if apply else "Escape"))
     return bool(done)
+
+
+def start_window_manager(work):
+    """Starts openbox on the test's display with its own settings only; returns the process once
+    it owns the window-manager selection of the screen (WM_S0), None after a failed check."""
+    log = open(os.path.join(work, "openbox.log"), "w")
+    try:
+        wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                              stdout=log, stderr=subprocess.STDOUT)
+    except FileNotFoundError:
+        check(False, "openbox is installed (scripts/packages.d/gui-input.txt)")
+        return None
+    d = display.Display()
+    selection = d.intern_atom("WM_S0")
+    owned = wait_for(lambda: d.get_selection_owner(selection) != X.NONE or wm.poll() is not None)
+    check(owned and wm.poll() is None, "openbox runs and manages the screen")
+    return wm
+
+
+def stop_window_manager(wm):
+    if wm is not None and wm.poll() is None:
+        wm.terminate()
+        wm.wait()

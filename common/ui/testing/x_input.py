@@ -47,9 +47,11 @@ def wheel(x, y, clicks):
         time.sleep(0.05)
 
 
-def drag(start, end, steps=30):
+def drag(start, end, steps=30, held=None):
     """Presses the first button at `start`, moves in steps to `end` and releases it there. The
-    last moves are slow: docking shows where a bar will dock only while the pointer moves."""
+    last moves are slow: docking shows where a bar will dock only while the pointer moves.
+    `held`, when given, is called at `end` with the button still down (to look at what the
+    drag shows before the drop); drag returns what it returned."""
     d = _d()
     move(*start)
     time.sleep(0.2)
@@ -63,8 +65,10 @@ def drag(start, end, steps=30):
         time.sleep(0.1)
         move(end[0] + dx, end[1])
     time.sleep(0.3)
+    seen = held() if held else None
     xtest.fake_input(d, X.ButtonRelease, 1)
     d.sync()
+    return seen
 
 
 def key(name, *modifiers):
