@@ -1,22 +1,24 @@
 #include "common/ui/first_show.h"
 
 #include <gtk/gtk.h>
-#include <wx/toplevel.h>
-
-#include <algorithm>
+#include <wx/frame.h>
+#include <wx/menu.h>
 
 namespace wg {
 
-void ShowFirstTime(wxTopLevelWindow& window) {
-  GtkWidget* widget = window.GetHandle();
-  if (widget && !gtk_widget_get_realized(widget)) {
-    GtkRequisition least{};
-    gtk_widget_get_preferred_size(widget, &least, nullptr);
-    const wxSize size = window.GetSize();
-    GtkAllocation allocation{0, 0, std::max(size.x, least.width), std::max(size.y, least.height)};
-    gtk_widget_set_allocation(widget, &allocation);
+void ShowFirstTime(wxFrame& frame) {
+  wxMenuBar* bar = frame.GetMenuBar();
+  GtkWidget* barWidget = bar ? bar->GetHandle() : nullptr;
+  if (barWidget && gtk_widget_get_visible(barWidget) && !gtk_widget_get_realized(frame.GetHandle())) {
+    gtk_widget_hide(barWidget);
+    frame.Bind(wxEVT_SHOW, [barWidget, hidden = true](wxShowEvent& e) mutable {
+      e.Skip();
+      if (!e.IsShown() || !hidden) return;
+      hidden = false;
+      gtk_widget_show(barWidget);
+    });
   }
-  window.Show();
+  frame.Show();
 }
 
 }  // namespace wg
