@@ -17,9 +17,10 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from patience import PATIENCE  # noqa: E402
-from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env,  # noqa: E402
+from patience import WEB_PATIENCE  # noqa: E402
+from atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,  # noqa: E402
                            start_bus, start_program, states, texts_under, wait_for, wait_for_app)
+import outside_steps as steps  # noqa: E402
 
 ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
 ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
@@ -122,20 +123,21 @@ def main():
         # export dialog's summary, which lists the bar's captions. The export is opened with real
         # clicks (a modal dialog), its question about saving first is answered No.
         preview = ids.get("MainDlg/1119")
-        check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), step=0.5),
+        check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), WEB_PATIENCE, 0.5),
               "the main preview's page is under its web view")
         caption = ids["TextForm/btnt"].queryText().getText(0, -1).replace("\r", "").split("\n")[0]
-        check(choose_menu_item(app, "MainMenu/File", "MainMenu/%d" % ID_FILE_EXPORT), "File > Export for the Web...")
-        save = wait_for(lambda: by_id(app).get("ExportDlg/1108"), step=0.25)
-        check(save is not None, "the export dialog opens")
+        check(steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)),
+              "File > Export for the Web... opens the export dialog")
+        save = steps.find_id(app, "ExportDlg/1108")
         if save is not None:
             press(save)
-            summary = wait_for(lambda: by_id(app).get("ExportDlg/1113"), step=0.25)
-            # The page's web process answers the tree only once it has time for it: beside the
-            # previews' players starting on a slow machine that can take minutes.
-            read = summary is not None and wait_for(lambda: caption in texts_under(summary), 4 * PATIENCE, 0.5)
-            check(read, "the summary page's caption %r is read under its web view (got %r)"
-                  % (caption, summary and texts_under(summary)))
+            # The summary's page comes from a web process of its own, which answers the tree only
+            # once it has time for it; it is looked up afresh each time, as its view is made anew.
+            def summary_texts():
+                summary = by_id(app).get("ExportDlg/1113")
+                return texts_under(summary) if summary is not None else []
+            read = wait_for(lambda: caption in summary_texts(), WEB_PATIENCE, 0.5)
+            check(read, "the summary page's caption %r is read under its web view (got %r)" % (caption, summary_texts()))
     finally:
         end_session(app_process, work)
 

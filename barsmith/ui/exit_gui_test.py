@@ -12,11 +12,10 @@ import sys
 import tempfile
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
-sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
 from atspi_support import check, end_session, exit_with_report, start_bus, wait_for  # noqa: E402
 import outside_steps as steps  # noqa: E402
+from patience import PATIENCE  # noqa: E402
 import x_input  # noqa: E402
 
 ID_FILE_EXPORT, ID_FILE_EXIT = 32795, 32774
@@ -24,27 +23,22 @@ TITLE = "Tarnwick Bar Composer: Untitled Document"
 
 
 def open_and_close_export(process, app):
-    if not steps.choose(app, "File", ID_FILE_EXPORT):
+    if not steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1002", 0)):
         return
-    dialog = steps.find(app, "ExportDlg")
-    check(dialog is not None, "the export dialog opens")
-    if dialog is not None:
-        steps.find(app, "ExportDlg/1002")  # its preview is there
-        steps.press_key_in(process, "Export Button/Navbar to the Web", "Escape")
-        check(wait_for(lambda: steps.find(app, "ExportDlg", 0) is None, steps.DEADLINE, 0.25),
-              "the export dialog closes")
+    check(steps.key_in_window(process, "Export Button/Navbar to the Web", "Escape",
+                              lambda: steps.find_id(app, "ExportDlg", 0) is None), "the export dialog closes")
 
 
 def exit_by_menu(process, app):
-    steps.choose(app, "File", ID_FILE_EXIT)
+    steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None)
 
 
 def exit_by_close_box(process, app):
-    window = wait_for(lambda: next((w for w, name in x_input.windows_of(process.pid) if name == TITLE), None),
-                      steps.DEADLINE, 0.25)
-    check(window is not None, "the main window is on the screen")
-    if window is not None:
-        x_input.request_close(window)
+    def close():
+        window = steps.window_titled(process, TITLE)
+        if window is not None:
+            x_input.request_close(window)
+    check(steps.until(close, lambda: process.poll() is not None), "the close box ends the program")
 
 
 # name, library applied, what is done before leaving, how the program is left
@@ -63,10 +57,10 @@ def run(program, name, apply, before, leave):
     try:
         # A question before the export is answered No (no file dialog); one before closing,
         # if asked, Yes.
-        process, app = steps.start(program, work, {"WG_MESSAGE_ANSWER": "no" if before else "yes"})
+        process, app = steps.start_navbar(program, work, {"WG_MESSAGE_ANSWER": "no" if before else "yes"})
         if app is None or not steps.leave_library(process, app, apply):
             return
-        main = steps.find(app, "MainDlg/1119")  # the upper preview is there and showing
+        main = steps.find_id(app, "MainDlg/1119")  # the upper preview is there and showing
         check(main is not None, "%s: the main window shows its preview" % name)
         if before:
             before(process, app)
@@ -74,14 +68,14 @@ def run(program, name, apply, before, leave):
         check(web, "%s: the program runs web processes before it is left" % name)
         leave(process, app)
         try:
-            code = process.wait(steps.DEADLINE)
+            code = process.wait(PATIENCE)
         except subprocess.TimeoutExpired:
             code = None
         check(code == 0, "%s: the program ends with exit code 0 (got %s)" % (name, code))
         if code is None:
             return
         started = time.monotonic()
-        left = wait_for(lambda: not any(steps.alive(p) for p in web), steps.DEADLINE, 0.05)
+        left = wait_for(lambda: not any(steps.alive(p) for p in web), PATIENCE, 0.05)
         print("  web processes gone %.2f s after the program" % (time.monotonic() - started))
         check(left, "%s: no web process outlives the program (%s)" % (name, [p for p in web if steps.alive(p)]))
     finally:

@@ -16,11 +16,10 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
-sys.path.insert(0, HERE)
-from atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import check, end_session, exit_with_report, start_bus, states  # noqa: E402
 import outside_steps as steps  # noqa: E402
+from patience import WEB_PATIENCE  # noqa: E402
 import pyatspi  # noqa: E402
 import x_input  # noqa: E402
 
@@ -62,17 +61,8 @@ def cells(fields, box):
             for k in range(n)]
 
 
-def upper_drawn(log):
-    """How many movies the upper preview has drawn."""
-    try:
-        with open(log) as f:
-            return sum(line.startswith("Button/NavBar View\t") for line in f)
-    except OSError:
-        return 0
-
-
 def reopen_library(process, app):
-    steps.choose(app, "File", ID_FILE_FROM_TEMPLATE)
+    steps.choose(app, "File", ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, "TmpDlg", 0))
     steps.leave_library(process, app, apply=False)
 
 
@@ -98,24 +88,21 @@ def run(program, sbptool, name, browser, after):
         with open(recorder, "w") as f:
             f.write(RECORDER % record)
         os.chmod(recorder, os.stat(recorder).st_mode | stat.S_IXUSR)
-        drawn_log = os.path.join(work, "drawn.log")
-        env = {"BROWSER": recorder if browser == "BROWSER" else "", "WG_PREVIEW_LOG": drawn_log,
+        env = {"BROWSER": recorder if browser == "BROWSER" else "",
                "PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")}
-        process, app = steps.start(program, work, env)
+        process, app = steps.start_navbar(program, work, env)
         if app is None or not steps.leave_library(process, app, apply=True):
             return
         # The template's cells carry links to its own pages; web addresses are written over them
         # in the links edit, as a user types them.
-        view = steps.find(app, "TextForm/btnu")
+        view = steps.find_id(app, "TextForm/btnu")
         check(view is not None, "%s: the links edit is there" % name)
         if view is None:
             return
-        steps.find(app, "MainDlg/1119")
-        drawn_before = upper_drawn(drawn_log)
-        view.queryEditableText().setTextContents("\n".join(LINKS))
+        check(steps.set_text(view, "\n".join(LINKS)), "%s: the links edit holds the web addresses" % name)
         if after:
             after(process, app)
-        preview = steps.find(app, "MainDlg/1119")
+        preview = steps.find_id(app, "MainDlg/1119")
         check(preview is not None, "%s: the upper preview shows" % name)
         if preview is None:
             return
@@ -130,15 +117,9 @@ def run(program, sbptool, name, browser, after):
         if not targets:
             return
         x, y, link = targets[len(targets) // 2]
-        # Pressed once the upper preview has drawn a movie, again while a newer movie replaces
-        # it (a press then may land on the player that goes).
-        check(wait_for(lambda: upper_drawn(drawn_log) > drawn_before, steps.DEADLINE, 0.25),
-              "%s: the upper preview draws the links" % name)
-
-        def opened():
-            x_input.click(x, y)
-            return wait_for(lambda: os.path.exists(record), 3, 0.1)
-        got = wait_for(opened, steps.DEADLINE, 0)
+        # Pressed until the browser is called: a press before the upper preview plays the movie
+        # with these links reaches the template's own pages, which a preview does not follow.
+        got = steps.until(lambda: x_input.click(x, y), lambda: os.path.exists(record), WEB_PATIENCE)
         check(got, "%s: a press on the cell at (%d, %d) starts the browser" % (name, x, y))
         if not got:
             return
@@ -146,9 +127,9 @@ def run(program, sbptool, name, browser, after):
             line = f.readline().split()
         check(line[1:] == [link], "%s: the browser is asked for %s (got %s)" % (name, link, line[1:]))
         # The browser stays open; the program goes on at once.
-        shape = steps.choose(app, "Window", ID_WND_SHAPE)
-        item = steps.find(app, "MainMenu/%d" % ID_WND_SHAPE, showing=False)
-        check(shape and wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED), steps.DEADLINE, 0.25),
+        item = steps.find_id(app, "MainMenu/%d" % ID_WND_SHAPE, showing_only=False)
+        check(item is not None and steps.choose(app, "Window", ID_WND_SHAPE,
+                                                lambda: states(item).contains(pyatspi.STATE_CHECKED)),
               "%s: the program answers while the browser runs" % name)
         try:
             os.kill(int(line[0]), signal.SIGTERM)

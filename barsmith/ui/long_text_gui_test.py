@@ -12,10 +12,13 @@ import subprocess
 import sys
 import tempfile
 
+import pyatspi
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, choose_menu_item, end_session, exit_with_report, new_user_env, start_bus,  # noqa: E402
-                           start_program, texts_under, wait_for, wait_for_app, x_window)
-from patience import PATIENCE as DEADLINE  # noqa: E402  seconds for anything the program does
+from atspi_support import by_id, check, end_session, exit_with_report, find, showing, start_bus, wait_for  # noqa: E402
+import outside_steps as steps  # noqa: E402
+from outside_steps import text_of  # noqa: E402
+from patience import PATIENCE  # noqa: E402
 
 ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines
@@ -50,10 +53,8 @@ def long_project(sbptool, path):
         f.write(data[:texts] + archive_string(captions) + archive_string(links) + tail)
 
 
-def text_of(obj):
-    """The text of an edit, with its line breaks as LF."""
-    obj.clear_cache()
-    return obj.queryText().getText(0, -1).replace("\r\n", "\n")
+def is_chooser(obj):
+    return obj.getRole() == pyatspi.ROLE_FILE_CHOOSER and showing(obj)
 
 
 def main():
@@ -66,45 +67,32 @@ def main():
         long_project(sbptool, project)
         with open(project, "rb") as f:
             written = f.read()
-        app_process = start_program(program, work, new_user_env(work))
-        app = wait_for_app(("barsmith", "Tarnwick Bar Composer"), app_process, work)
-        if app is None:
+        app_process, app = steps.start_navbar(program, work)
+        if app is None or not steps.leave_library(app_process, app, apply=True):
             return
-        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), DEADLINE, 0.25)
-        check(apply is not None, "the template library opens")
-        if apply is None:
-            return
-        apply.queryAction().doAction(0)
         ids = wait_for(lambda: (lambda m: m if "TextForm/btnt" in m and "MainMenu/File" in m else None)(by_id(app)),
-                       DEADLINE, 0.25) or {}
+                       PATIENCE, 0.25) or {}
         check("TextForm/btnt" in ids, "the text page shows")
         if "TextForm/btnt" not in ids:
             return
 
-        # File > Load Project... with the mouse, then the path typed into the file chooser.
-        check(choose_menu_item(app, "MainMenu/File", "MainMenu/%d" % ID_FILE_LOAD, DEADLINE), "File > Load Project...")
-        chooser = wait_for(lambda: x_window("Load Button Project File"), DEADLINE, 0.25)
-        check(chooser is not None, "the file chooser opens")
-        if chooser is None:
+        # File > Load Project... with the mouse, then the path entered in the file chooser.
+        if not steps.choose(app, "File", ID_FILE_LOAD, lambda: find(app, is_chooser)):
             return
-        subprocess.run(["xdotool", "windowfocus", "--sync", chooser, "key", "ctrl+l", "type", "--delay", "20", project],
-                       check=True)
-        # Return once the chooser's location field holds the whole path (it completes as it goes).
-        typed = wait_for(lambda: project in texts_under(app, 40), DEADLINE, 0.5)
-        check(typed, "the path is typed into the file chooser")
-        subprocess.run(["xdotool", "windowfocus", "--sync", chooser, "key", "Return"], check=True)
+        if not steps.file_chooser_enter(app, project):
+            return
 
         frame = ids.get("MainDlg")
-        loaded = wait_for(lambda: (frame.clear_cache(), frame.name)[1] == "Tarnwick Bar Composer: long", DEADLINE, 0.25)
+        loaded = wait_for(lambda: (frame.clear_cache(), frame.name)[1] == "Tarnwick Bar Composer: long", PATIENCE, 0.25)
         check(loaded, "the project is loaded (title %r)" % frame.name)
         # The program answers: the edits hold the cut lines, read through the accessibility tree.
-        ids = wait_for(lambda: (lambda m: m if "TextForm/btnu" in m else None)(by_id(app)), DEADLINE, 0.25) or {}
+        ids = wait_for(lambda: (lambda m: m if "TextForm/btnu" in m else None)(by_id(app)), PATIENCE, 0.25) or {}
         captions, links = ids.get("TextForm/btnt"), ids.get("TextForm/btnu")
         check(captions is not None and links is not None, "the program answers: the edits are found")
         if captions is None or links is None:
             return
         want_captions = "C" * BOUND + "\nSecond"
-        got = wait_for(lambda: text_of(captions) if text_of(captions) == want_captions else None, DEADLINE, 0.25)
+        got = wait_for(lambda: text_of(captions) if text_of(captions) == want_captions else None, PATIENCE, 0.25)
         check(got == want_captions, "the captions' edit holds the first line cut to %d bytes and the second line "
               "(got %d characters)" % (BOUND, len(text_of(captions))))
         check(text_of(links) == "https://example.com/" + "L" * (BOUND - 20),

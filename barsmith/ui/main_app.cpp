@@ -9,6 +9,7 @@
 #include "barsmith/ui/error_dlg.h"
 #include "barsmith/ui/main_dlg.h"
 #include "barsmith/ui/previews/player_scheme.h"
+#include "barsmith/ui/previews/web_processes.h"
 #include "common/program_folders.h"
 #include "common/xdg_folders.h"
 
@@ -36,8 +37,10 @@ bool MainApp::OnInit() {
 }
 
 int MainApp::OnExit() {
-  // The web views go before the window library does.
+  // The web views go before the window library does, and their helper processes with them.
   ReleasePlayerScheme();
+  DeletePendingObjects();
+  EndWebHelperProcesses(std::chrono::seconds(3));
   return wxApp::OnExit();
 }
 

@@ -14,8 +14,11 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, click, end_session, exit_with_report, find, press, screen,  # noqa: E402
-                           start_bus, start_with_profile, type_text, wait_for)
+from atspi_support import (by_id, centre, check, end_session, exit_with_report, find, screen, showing,  # noqa: E402
+                           start_bus, start_with_profile, wait_for)
+import outside_steps as steps  # noqa: E402
+from outside_steps import text_of  # noqa: E402
+import x_input  # noqa: E402
 
 MAGIC = {"png": b"\x89PNG\r\n\x1a\n", "gif": b"GIF8", "jpg": b"\xff\xd8\xff"}
 
@@ -26,10 +29,17 @@ def kind_of(path):
     return next((k for k, m in MAGIC.items() if head.startswith(m)), None)
 
 
-def open_dialog(app):
-    """Ctrl+E, and the save dialog with its name field; (None, None) when it does not open."""
-    press("e", "ctrl")
-    dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), step=0.25)
+def chooser(app):
+    return find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER and showing(o))
+
+
+def open_dialog(app, view):
+    """Ctrl+E on the main frame (a click on its view gives it the keyboard), and the save dialog
+    with its name field; (None, None) when it does not open."""
+    def act():
+        x_input.click(*centre(view))
+        x_input.key("e", "ctrl")
+    dialog = steps.until(act, lambda: chooser(app))
     check(dialog is not None, "Ctrl+E opens the save dialog")
     if dialog is None:
         return None, None
@@ -39,12 +49,6 @@ def open_dialog(app):
                                  o.getState().contains(pyatspi.STATE_SHOWING)), 60, 0.25)
     check(name is not None, "the dialog's name field")
     return dialog, name
-
-
-def text_of(field):
-    field.clear_cache()
-    t = field.queryText()
-    return t.getText(0, t.characterCount)
 
 
 def choose_filter(dialog, label):
@@ -75,10 +79,10 @@ def main():
         check("MainFrame/View" in ids, "the view by id")
         if "MainFrame/View" not in ids:
             return
-        click(ids["MainFrame/View"])  # the frame has the keyboard
+        view = ids["MainFrame/View"]
 
         # The GIF filter's name; choosing PNG makes it Untitled.png, and Save writes a PNG.
-        dialog, name = open_dialog(app)
+        dialog, name = open_dialog(app, view)
         if name is None:
             return
         check(text_of(name) == "Untitled.gif", "the dialog opens on Untitled.gif (%r)" % text_of(name))
@@ -87,29 +91,26 @@ def main():
             check(text_of(name) == "Untitled.png", "the PNG filter renames it Untitled.png (%r)" % text_of(name))
         if shots:
             screen(os.path.join(shots, "export_png_filter.png"))
-        press("Return")
+        steps.press_until(name, "Return", lambda: chooser(app) is None)
         png = os.path.join(work, "Untitled.png")
         wait_for(lambda: os.path.exists(png) and kind_of(png), step=0.25)
         check(os.path.exists(png) and kind_of(png) == "png", "Save wrote Untitled.png as a PNG")
         check(not os.path.exists(os.path.join(work, "Untitled.gif")), "no GIF written")
 
         # A name typed with .jpg, the PNG filter still chosen, writes a JPEG.
-        dialog, name = open_dialog(app)
+        dialog, name = open_dialog(app, view)
         if name is None:
             return
         check(text_of(name) == "Untitled.png", "the dialog reopens on the PNG filter (%r)" % text_of(name))
-        press("a", "ctrl")
-        type_text("typed.jpg")
-        wait_for(lambda: text_of(name) == "typed.jpg")
-        check(text_of(name) == "typed.jpg", "the typed name stands (%r)" % text_of(name))
-        press("Return")
+        check(steps.type_into(name, "typed.jpg"), "the typed name stands (%r)" % text_of(name))
+        steps.press_until(name, "Return", lambda: chooser(app) is None)
         jpg = os.path.join(work, "typed.jpg")
         wait_for(lambda: os.path.exists(jpg) and kind_of(jpg), step=0.25)
         check(os.path.exists(jpg) and kind_of(jpg) == "jpg", "the typed .jpg wrote a JPEG")
 
         # The typed type is remembered; back and forth between filters, the name follows each;
         # Cancel writes nothing.
-        dialog, name = open_dialog(app)
+        dialog, name = open_dialog(app, view)
         if name is None:
             return
         check(text_of(name) == "Untitled.jpg", "the dialog reopens on the JPEG filter (%r)" % text_of(name))
@@ -117,8 +118,7 @@ def main():
             if choose_filter(dialog, label):
                 wait_for(lambda: text_of(name) == want)
                 check(text_of(name) == want, "the %s filter gives %s (%r)" % (label, want, text_of(name)))
-        press("Escape")
-        wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER) is None, step=0.25)
+        steps.press_until(name, "Escape", lambda: chooser(app) is None)
         check(sorted(f for f in os.listdir(work) if f.startswith(("Untitled", "typed"))) == ["Untitled.png", "typed.jpg"],
               "Cancel wrote nothing: %r" % sorted(os.listdir(work)))
     finally:

@@ -17,8 +17,10 @@ import tempfile
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, click, end_session, exit_with_report, extents, find, press,  # noqa: E402
-                           screen, start_bus, start_with_profile, states, type_text, wait_for)
+from atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,  # noqa: E402
+                           screen, showing, start_bus, start_with_profile, states, wait_for)
+import outside_steps as steps  # noqa: E402
+import x_input  # noqa: E402
 
 GROUPS = ["Small", "Large", "Noise", "Artistic"]
 TILE = 64
@@ -96,8 +98,7 @@ def main():
         lx, ly, lw, lh = extents(tiles)
         for group in [2, 1, 3, 0]:
             name = GROUPS[group]
-            click(tabs[name])
-            chosen = wait_for(lambda: states(tabs[name]).contains(pyatspi.STATE_SELECTED))
+            chosen = steps.click_until(app, tabs[name], lambda: states(tabs[name]).contains(pyatspi.STATE_SELECTED))
             check(chosen, "the %s tab chosen by a click" % name)
             visible = [(n, extents(items[n])) for n in range(10)]
             visible = [(n, e) for n, e in visible if e[3] > 0 and e[1] >= ly and e[1] + e[3] <= ly + lh]
@@ -118,38 +119,35 @@ def main():
                   "the %s tab selects its first tile (%r)" % (name, items[0].description))
 
         # A tile of the Noise group chosen with a click, then with keys, is what the document stores.
-        click(tabs["Noise"])
-        wait_for(lambda: states(tabs["Noise"]).contains(pyatspi.STATE_SELECTED))
+        steps.click_until(app, tabs["Noise"], lambda: states(tabs["Noise"]).contains(pyatspi.STATE_SELECTED))
         # Without a window manager a click gives no window the keyboard: the list asks for it
         # through the accessibility tree first, as a window manager's focus would.
-        tiles.queryComponent().grabFocus()
-        wait_for(lambda: states(tiles).contains(pyatspi.STATE_FOCUSED))
-        click(items[3])
-        picked = wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "4")
+        # The list takes the keys once a tile is clicked.
+        steps.focus_object(tiles)
+        picked = steps.click_until(app, items[3], lambda: (tiles.clear_cache(), tiles.description)[1] == "4")
         check(picked, "the fourth tile chosen by a click (%r)" % tiles.description)
         check(items[3].description == "selected" and items[0].description == "", "the chosen tile alone is selected")
         # The keys of a list: End goes to the last tile and scrolls it into view, Up one back.
-        press("End")
-        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "10")
+        steps.until(lambda: x_input.key("End"), lambda: (tiles.clear_cache(), tiles.description)[1] == "10")
         x, y, w, h = extents(items[9])
         check(tiles.description == "10" and ly <= y and y + h <= ly + lh,
               "End chooses the last tile, in view (%r, item at %r)" % (tiles.description, (x, y, w, h)))
-        press("Up")
-        wait_for(lambda: (tiles.clear_cache(), tiles.description)[1] == "9")
+        steps.until(lambda: x_input.key("Up"), lambda: (tiles.clear_cache(), tiles.description)[1] == "9")
         check(tiles.description == "9", "Up chooses the tile before (%r)" % tiles.description)
 
         # Saved with real keys into the chooser (Ctrl+S on the main frame), read back by vnbtool.
         saved = os.path.join(work, "noise.vnb")
         # The document takes the window's values on the main frame's next tick.
-        click(ids["MainFrame/View"])
-        press("s", "ctrl")
-        dialog = wait_for(lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER), step=0.25)
+        view = ids["MainFrame/View"]
+
+        def save():
+            x_input.click(*centre(view))
+            x_input.key("s", "ctrl")
+        dialog = steps.until(save, lambda: find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER and showing(o)))
         check(dialog is not None, "Ctrl+S opens the save dialog")
         if dialog is None:
             return
-        press("a", "ctrl")
-        type_text(saved)
-        press("Return")
+        steps.file_chooser_enter(app, saved)
         wait_for(lambda: os.path.exists(saved), step=0.25)
         check(os.path.exists(saved), "the project saved")
         if os.path.exists(saved):

@@ -120,32 +120,6 @@ def states(obj):
     return obj.getState()
 
 
-# Real input: the accessibility registry passes these to the X server (XTest), which delivers
-# them as it would a keyboard's and a mouse's, to the focused window and the one under the pointer.
-MODIFIERS = {"shift": 1, "ctrl": 4, "alt": 8}
-
-
-def press(key, *modifiers):
-    """Presses and releases `key` (an X key name such as "e", "Return", "Down") with the named
-    modifiers held."""
-    import gi
-    gi.require_version("Gdk", "3.0")
-    from gi.repository import Gdk
-    mask = sum(MODIFIERS[m] for m in modifiers)
-    if mask:
-        pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
-    try:
-        pyatspi.Registry.generateKeyboardEvent(Gdk.keyval_from_name(key), None, pyatspi.KEY_SYM)
-    finally:
-        if mask:
-            pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
-
-
-def type_text(text):
-    """Types `text` key by key."""
-    pyatspi.Registry.generateKeyboardEvent(0, text, pyatspi.KEY_STRING)
-
-
 def extents(obj):
     """(x, y, width, height) of an object on the screen."""
     obj.clear_cache()
@@ -153,10 +127,18 @@ def extents(obj):
     return e.x, e.y, e.width, e.height
 
 
-def click(obj, dx=None, dy=None):
-    """A left click of the mouse on an object: at its centre, or at (dx, dy) from its corner."""
+def centre(obj):
+    """The centre of an object on the screen, as the tree gives it now."""
     x, y, w, h = extents(obj)
-    pyatspi.Registry.generateMouseEvent(x + (w // 2 if dx is None else dx), y + (h // 2 if dy is None else dy), "b1c")
+    return x + w // 2, y + h // 2
+
+
+def showing(obj):
+    """True when the object is on the screen now, with a size."""
+    try:
+        return states(obj).contains(pyatspi.STATE_SHOWING) and extents(obj)[2] > 0
+    except Exception:  # an object that went away
+        return False
 
 
 def screen(path):
@@ -201,28 +183,6 @@ def exit_with_report():
     print("all checks passed")
 
 
-def click(obj):
-    """A real click (X test extension) in the middle of the object's box on the screen."""
-    box = obj.queryComponent().getExtents(0)  # screen coordinates
-    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2),
-                    "click", "1"], check=True)
-
-
-def choose_menu_item(app, menu_id, item_id, seconds=60):
-    """Opens the menu bar's menu `menu_id` and clicks its item `item_id` (accessible ids) with real
-    clicks; False when either does not show within `seconds`."""
-    menu = wait_for(lambda: by_id(app).get(menu_id), seconds, 0.25)
-    if menu is None:
-        return False
-    click(menu)
-    item = wait_for(lambda: (lambda i: i if i is not None and i.queryComponent().getExtents(0).width > 0 else None)(
-        by_id(app).get(item_id)), seconds, 0.25)
-    if item is None:
-        return False
-    click(item)
-    return True
-
-
 def texts_under(obj, depth=12):
     """The names and texts of `obj` and everything under it, in tree order."""
     found = []
@@ -241,11 +201,3 @@ def texts_under(obj, depth=12):
     except Exception:  # an object that went away, or a web process that has not answered yet
         pass
     return found
-
-
-def x_window(title):
-    """The id of a shown X window with this exact title, or None."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % title],
-                           capture_output=True, text=True)
-    ids = found.stdout.split()
-    return ids[-1] if ids else None
