@@ -1,5 +1,9 @@
 #include "barsmith/app/web_links.h"
 
+#include <string_view>
+
+#include "common/percent_encoding.h"
+
 namespace barsmith {
 
 namespace {
@@ -9,53 +13,28 @@ const std::string& LinkPrefix() {
   return prefix;
 }
 
-bool Unreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 }  // namespace
 
 bool IsWebLink(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 std::string PreviewLink(const std::string& webAddress) {
-  static const char kHex[] = "0123456789ABCDEF";
+  // Control bytes stay: the movie builder ends an entry at each, as it does in the export.
   std::string out = LinkPrefix();
-  for (unsigned char c : webAddress) {
-    // Control bytes stay: the movie builder ends an entry at each, as it does in the export.
-    if (Unreserved(c) || c < 32) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
+  const std::string_view text(webAddress);
+  size_t start = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && static_cast<unsigned char>(text[i]) >= 32) continue;
+    out += wg::PercentEncode(text.substr(start, i - start));
+    if (i < text.size()) out += text[i];
+    start = i + 1;
   }
   return out;
 }
 
 std::string WebAddressOfPreviewLink(const std::string& address) {
   if (address.rfind(LinkPrefix(), 0) != 0) return {};
-  std::string out;
-  for (size_t i = LinkPrefix().size(); i < address.size(); ++i) {
-    if (address[i] != '%') {
-      out += address[i];
-      continue;
-    }
-    const int hi = i + 2 < address.size() ? HexValue(address[i + 1]) : -1;
-    const int lo = hi >= 0 ? HexValue(address[i + 2]) : -1;
-    if (lo < 0) return {};
-    out += static_cast<char>(hi * 16 + lo);
-    i += 2;
-  }
-  return IsWebLink(out) ? out : std::string();
+  const std::optional<std::string> web = wg::PercentDecode(std::string_view(address).substr(LinkPrefix().size()));
+  return web && IsWebLink(*web) ? *web : std::string();
 }
 
 std::string PreviewLinks(const std::string& links) {
