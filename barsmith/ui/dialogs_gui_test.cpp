@@ -18,7 +18,7 @@
 #include "barsmith/ui/named_controls_for_tests.h"
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/tmp_dlg.h"
-#include "barsmith/ui/up_down.h"
+#include "common/ui/up_down.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
 #include "common/ui/testing/wx_test_environment.h"
@@ -156,9 +156,9 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   EXPECT_EQ(dialog.sizeEdit(1)->GetValue(), "40");
   EXPECT_EQ(dialog.folder()->GetValue().utf8_string(), StBase::GetDocFolder("mint"));
   // The up-down buttons step their edit's number.
-  static_cast<UpDown*>(dialog.FindWindow(1081))->Step(true);
+  static_cast<wg::UpDown*>(dialog.FindWindow(1081))->Step(true);
   EXPECT_EQ(dialog.sizeEdit(0)->GetValue(), "481");
-  static_cast<UpDown*>(dialog.FindWindow(1082))->Step(false);
+  static_cast<wg::UpDown*>(dialog.FindWindow(1082))->Step(false);
   EXPECT_EQ(dialog.sizeEdit(1)->GetValue(), "39");
   const struct {
     const char* text;

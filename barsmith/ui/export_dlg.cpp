@@ -14,7 +14,7 @@
 #include "barsmith/movie/web_export.h"
 #include "barsmith/ui/previews/link_page.h"
 #include "barsmith/ui/escape_closes.h"
-#include "barsmith/ui/up_down.h"
+#include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
 #include "common/ui/message_box.h"
 #include "common/web_browser.h"
@@ -73,7 +73,7 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
     // Room for the largest size, 10000, and the caret; no narrower than its dialog units.
     edit->SetMinSize({std::max(DluX(50), edit->GetSizeFromTextSize(edit->GetTextExtent("100000").x).x), -1});
     wg::SetAccessible(edit, "ExportDlg/" + std::to_string(d.edit), d.text, wg::AccRole::Text);
-    auto* spin = new UpDown(sizeBox, d.spin, wxDefaultPosition, {DluX(10), edit->GetBestSize().y});
+    auto* spin = new wg::UpDown(sizeBox, d.spin, wxDefaultPosition, {DluX(10), edit->GetBestSize().y});
     spin->SetMinSize(spin->GetSize());
     wg::SetAccessible(spin, "ExportDlg/" + std::to_string(d.spin), d.text, wg::AccRole::SpinButton);
     sizeRow->Add(label, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, i == 0 ? gap : 3 * gap);

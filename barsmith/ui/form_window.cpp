@@ -13,7 +13,7 @@
 
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
-#include "barsmith/ui/up_down.h"
+#include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
 
 #ifdef __WXGTK__
@@ -134,7 +134,7 @@ void FormWindow::CreateWindow(const WindowPlan& plan) {
       name = lastLabel_;
       break;
     case WindowRole::SpinButton: {
-      auto* s = new UpDown(inner_, plan.id, pos, size);
+      auto* s = new wg::UpDown(inner_, plan.id, pos, size);
       spinBuddy_[plan.id] = plan.id - 1;
       spinRange_[plan.id] = {plan.min, plan.max};
       name = lastLabel_;

@@ -28,7 +28,7 @@
 #include "barsmith/ui/install_flash.h"
 #include "barsmith/ui/main_dlg.h"
 #include "barsmith/ui/splash_picture.h"
-#include "barsmith/ui/up_down.h"
+#include "common/ui/up_down.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
@@ -192,7 +192,7 @@ void CheckExportUpDowns(wxWindow* dialog) {
     wxWindow* e = ById(dialog, edit);
     wxWindow* u = ById(dialog, spin);
     ASSERT_TRUE(e && u) << spin;
-    EXPECT_NE(dynamic_cast<UpDown*>(u), nullptr) << spin;
+    EXPECT_NE(dynamic_cast<wg::UpDown*>(u), nullptr) << spin;
     EXPECT_EQ(u->GetRect().x, e->GetRect().GetRight() + 1) << spin;
     EXPECT_EQ(u->GetRect().height, e->GetRect().height) << spin;
   }

@@ -12,6 +12,7 @@
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/ui/previews/web_processes.h"
 #include "common/program_folders.h"
+#include "common/ui/first_show.h"
 #include "common/ui/front_dialogs.h"
 #include "common/xdg_folders.h"
 
@@ -40,7 +41,7 @@ bool MainApp::OnInit() {
     e.Skip();
     if (e.GetEventObject() == frame) ExitMainLoop();
   });
-  frame->Show();
+  wg::ShowFirstTime(*frame);
   frame->Maximize();
   return true;
 }

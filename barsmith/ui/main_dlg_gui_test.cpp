@@ -14,7 +14,7 @@
 #include "barsmith/ui/named_controls_for_tests.h"
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
-#include "barsmith/ui/up_down.h"
+#include "common/ui/up_down.h"
 #include "common/testing/files.h"
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
@@ -231,7 +231,7 @@ TEST(MainDlg, UpDownStepsItsEdit) {
   EXPECT_TRUE(wg::testing::PumpUntilDrawn(w.frame));
   FormWindow* page = w.frame->pageWindow(kPageShape);
   const ControlDescriptor* iw = page->form().FindControl("iw");
-  auto* updown = static_cast<UpDown*>(page->Control(iw->extraid));
+  auto* updown = static_cast<wg::UpDown*>(page->Control(iw->extraid));
   const int before = ParseDlgInt(page->Text(iw->id));
   const wxRect r = updown->GetScreenRect();
   wxUIActionSimulator pointer;

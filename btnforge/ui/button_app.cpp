@@ -20,6 +20,7 @@
 #include "common/percent_encoding.h"
 #include "common/web_browser.h"
 #include "common/program_folders.h"
+#include "common/ui/first_show.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
 
@@ -101,7 +102,7 @@ bool ButtonApp::OnInit() {
   } else {
     frame_->SetSize(place.x, place.y, place.width, place.height);
   }
-  frame_->Show(true);
+  wg::ShowFirstTime(*frame_);
   return true;
 }
 

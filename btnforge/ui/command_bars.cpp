@@ -5,6 +5,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 #include <wx/toolbar.h>
 
 #include <vector>
@@ -44,6 +45,10 @@ int CommandForKey(const wxKeyEvent& e) {
   const int modifiers = (e.ControlDown() ? Accelerator::Ctrl : 0) | (e.AltDown() ? Accelerator::Alt : 0);
   int key = e.GetKeyCode();
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  // Select all, copy, cut and paste belong to a text edit that has the keyboard.
+  if (modifiers == Accelerator::Ctrl && (key == 'A' || key == 'C' || key == 'X' || key == 'V') &&
+      dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()))
+    return 0;
   for (const CommandInfo& row : Commands()) {
     const Accelerator& a = row.accel;
     if (a.key != Accelerator::NoKey && a.modifiers == modifiers && WxKey(a.key) == key) return row.id;

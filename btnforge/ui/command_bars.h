@@ -43,7 +43,8 @@ class CommandBars {
 };
 
 // The command whose accelerator a key press is (0 when none): the frame's keys also work in
-// the windows it owns.
+// the windows it owns. Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V are no command while a text edit (an
+// edit or an editable drop-down) has the keyboard: they act on its text.
 int CommandForKey(const wxKeyEvent& e);
 
 // The accessible id of a command's menu item and toolbar button.

@@ -40,29 +40,6 @@ QUICK_COLORS_TITLE = "Quick Colors"
 SCREEN_W, SCREEN_H = 1280, 1024
 
 
-def start_window_manager(work):
-    """Starts openbox on the test's display with its own settings only; returns the process once
-    it owns the window-manager selection of the screen (WM_S0)."""
-    log = open(os.path.join(work, "openbox.log"), "w")
-    try:
-        wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
-                              stdout=log, stderr=subprocess.STDOUT)
-    except FileNotFoundError:
-        check(False, "openbox is installed (scripts/packages.d/gui-input.txt)")
-        return None
-    d = display.Display()
-    selection = d.intern_atom("WM_S0")
-    owned = wait_for(lambda: d.get_selection_owner(selection) != X.NONE or wm.poll() is not None)
-    check(owned and wm.poll() is None, "openbox runs and manages the screen")
-    return wm
-
-
-def stop_window_manager(wm):
-    if wm is not None and wm.poll() is None:
-        wm.terminate()
-        wm.wait()
-
-
 def stacking():
     """The managed windows' ids from the bottom of the stack to its top, as openbox lists them."""
     d = display.Display()
@@ -183,7 +160,7 @@ def main():
             screen(os.path.join(shots, name + ".png"))
 
     start_bus()
-    wm = start_window_manager(work)
+    wm = steps.start_window_manager(work)
     run = None
     try:
         profile = os.path.join(work, "profile.ini")
@@ -309,7 +286,7 @@ def main():
         shot("12-off-screen-moved-into-view")
     finally:
         end_session(run.process if run else None, work)
-        stop_window_manager(wm)
+        steps.stop_window_manager(wm)
 
 
 if __name__ == "__main__":

@@ -80,13 +80,15 @@ GtkToolbar* FindToolbar(GtkWidget* widget) {
 }
 
 // The widget whose accessible object outside readers see: the one that takes the focus. wx wraps
-// a multi-line edit and a list box in a scrolled window around the text or tree view that takes
-// the focus and holds the text or items; for those the view inside, for every other window the
-// wx handle.
+// a multi-line edit, a list box and a data view list in a scrolled window around the text or
+// tree view that takes the focus and holds the text or items; for those the view inside, for
+// every other window the wx handle.
 GtkWidget* FocusWidget(wxWindow* window) {
   if (!window) return nullptr;
   GtkWidget* handle = window->GetHandle();
   GtkWidget* inner = window->GetConnectWidget();
+  if (handle && (!inner || inner == handle) && GTK_IS_SCROLLED_WINDOW(handle))
+    inner = gtk_bin_get_child(GTK_BIN(handle));  // a data view names no view of its own
   if (handle && inner && inner != handle && GTK_IS_SCROLLED_WINDOW(handle) &&
       (GTK_IS_TEXT_VIEW(inner) || GTK_IS_TREE_VIEW(inner)))
     return inner;

@@ -1,5 +1,6 @@
 #include "btnforge/app/tool_windows/tool_window_core.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -50,6 +51,15 @@ std::string NumberText(double v) {
 }
 
 }  // namespace
+
+std::string ToolWindowCore::SteppedText(int spinId, int delta) const {
+  for (const CtlDesc& c : desc_.controls) {
+    if (c.id != spinId || c.kind != CtlKind::Spin) continue;
+    const double lo = c.lo, hi = c.hi;
+    return NumberText(std::clamp(std::clamp(EditNumber(model_.At(c.buddy).text), lo, hi) + delta, lo, hi));
+  }
+  return {};
+}
 
 int PercentOf(float v, float scale) {
   if (!(v > 0)) return 0;

@@ -64,6 +64,9 @@ class ToolWindowCore {
   int Index(int id) const { return model_.At(id).index; }
   // Sets a list's stored index and its selection.
   void Select(int id, int index);
+  // The text of an up-down's edit after one step up (+1) or down (-1): the edit's number, read
+  // as the exchange reads it, brought into the up-down's range, stepped and held at the ends.
+  std::string SteppedText(int spinId, int delta) const;
 
  private:
   const ToolWindowDesc& desc_;

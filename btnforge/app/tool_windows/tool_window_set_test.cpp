@@ -69,14 +69,15 @@ TEST(ToolWindowTables, BindingsSpinsAndLanguageKeysAgreeWithTheFieldsAndTheShipp
     }
     for (const CtlDesc& c : desc.controls) {
       if (c.kind != CtlKind::Spin) continue;
-      // The buddy's field bounds the spin range; the Image size is shown 10 above what it stores.
+      // The buddy's field bounds the spin range; the Image size is shown 10 above what it stores
+      // and its up-down runs from 10 (a stored 0, which the exchange holds at the field's least).
       const int offset = id == Id::Image && (c.buddy == 1001 || c.buddy == 1002) ? 10 : 0;
       const char* key = offset ? "image.width" : nullptr;
       for (const Binding& b : desc.bindings)
         if (b.ctl == c.buddy) key = b.field;
       ASSERT_NE(key, nullptr) << desc.name << " spin " << c.id;
       const auto f = std::find_if(group.begin(), group.end(), [&](const wg::FieldDesc& d) { return std::string(d.key) == key; });
-      EXPECT_GE(c.lo, f->min + offset) << desc.name << " " << c.id;
+      EXPECT_GE(c.lo, (offset ? 0 : f->min) + offset) << desc.name << " " << c.id;
       EXPECT_LE(c.hi, f->max + offset) << desc.name << " " << c.id;
     }
   }
@@ -85,6 +86,33 @@ TEST(ToolWindowTables, BindingsSpinsAndLanguageKeysAgreeWithTheFieldsAndTheShipp
   EXPECT_EQ(w.set.window(Id::Image).title(), "Image Options");
   EXPECT_EQ(w.M(Id::Deformation).At(1011).items.size(), 8u);
   EXPECT_EQ(w.M(Id::Borders).At(1068).items.size(), 6u);
+}
+
+// One step of an up-down from what its edit holds: typed numbers out of range are brought into
+// it first, the ends hold, and a text without leading digits reads 0.
+TEST(ToolWindowTables, AnUpDownStepsItsEditsNumberWithinItsRange) {
+  Windows w;
+  const struct {
+    Id window;
+    int spin, edit;
+    const char* text;
+    int delta;
+    const char* stepped;
+  } cases[] = {
+      {Id::Image, 1009, 1001, "130", 1, "131"},   {Id::Image, 1009, 1001, "130", -1, "129"},
+      {Id::Image, 1010, 1002, "299", 1, "299"},   {Id::Image, 1010, 1002, "10", -1, "10"},
+      {Id::Image, 1009, 1001, "600", -1, "298"},  {Id::Image, 1009, 1001, "", 1, "11"},
+      {Id::Image, 1050, 1004, "100", 1, "100"},   {Id::Image, 1051, 1005, "0", -1, "0"},
+      {Id::Deformation, 1009, 1057, "1", -1, "1"}, {Id::Deformation, 1010, 1060, "50", 1, "50"},
+      {Id::Material, 1050, 1080, "7x", 1, "8"},   {Id::Shape, 1009, 1081, "50", 1, "50"},
+      {Id::Texture, 1176, 1174, "63", 1, "63"},   {Id::Texture, 1178, 1175, "0", -1, "0"},
+  };
+  for (const auto& c : cases) {
+    w.M(c.window).SetText(c.edit, c.text);
+    EXPECT_EQ(w.set.window(c.window).SteppedText(c.spin, c.delta), c.stepped)
+        << c.spin << " from \"" << c.text << "\" by " << c.delta;
+  }
+  EXPECT_EQ(w.set.window(Id::Shape).SteppedText(1081, 1), "") << "an edit is no up-down";
 }
 
 TEST(ToolWindowTables, AMissingSectionIsReportedOnceWithItsTitleKeyAndLeavesTheTitleEmpty) {

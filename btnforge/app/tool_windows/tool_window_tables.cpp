@@ -15,9 +15,9 @@ bool On(const ToolWindowCore& w, int id) { return w.Checked(id); }
 constexpr CtlDesc kImageCtls[] = {
     {1025, K::Check, "Auto Size (Based on Text Size)", 0},
     {1052, K::Static, "Width", 1},        {1001, K::NumEdit, "Width", 1},
-    {1009, K::Spin, "Spin1", 1, 13, 1010, 1001},
+    {1009, K::Spin, "Spin1", 1, 10, 299, 1001},
     {1053, K::Static, "Height", 2},       {1002, K::NumEdit, "Height", 2},
-    {1010, K::Spin, "Spin2", 2, 13, 1010, 1002},
+    {1010, K::Spin, "Spin2", 2, 10, 299, 1002},
     {1144, K::Static, "Button Background:", 3}, {1003, K::ColorRef, "Button Background", 3},
     {9001, K::Static, "Text Alignment:", 4},
     {9002, K::Static, "Vertical:", 5},    {1011, K::Choice, "Top|Center|Bottom", 5},

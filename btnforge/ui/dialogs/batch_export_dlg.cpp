@@ -2,7 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
@@ -14,6 +14,7 @@
 #include "btnforge/app/document_controller.h"
 #include "btnforge/images/batch_export.h"
 #include "btnforge/ui/dialogs/folder_dialog.h"
+#include "common/cp1252.h"
 #include "common/ui/accessible.h"
 #include "common/ui/message_box.h"
 
@@ -24,12 +25,26 @@ namespace {
 constexpr char kWindow[] = "BatchExportDlg";
 std::string Id(int control) { return std::string(kWindow) + "/" + std::to_string(control); }
 
-// A label shown on one line: line feeds and carriage returns become blanks.
+// A label (Windows-1252, as the design keeps it) shown on one line: line feeds and carriage
+// returns become blanks.
 wxString OneLine(const std::string& label) {
   std::string s = label;
   std::replace(s.begin(), s.end(), '\r', ' ');
   std::replace(s.begin(), s.end(), '\n', ' ');
-  return wxString::FromUTF8(s);
+  return wxString::FromUTF8(wg::Cp1252ToUtf8(s));
+}
+
+// The document keeps its batch names in Windows-1252; the dialog, the file system and the
+// document's title work in UTF-8.
+std::vector<std::string> ToUtf8(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) out.push_back(wg::Cp1252ToUtf8(n));
+  return out;
+}
+std::vector<std::string> ToCp1252(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) out.push_back(wg::Utf8ToCp1252(n));
+  return out;
 }
 
 }  // namespace
@@ -39,18 +54,21 @@ BatchExportDlg::BatchExportDlg(wxWindow* parent, DocumentController& doc, const 
     : wxDialog(parent, wxID_ANY, "Batch Export"),
       doc_(doc),
       exportFolder_(exportFolder),
-      names_(bf::PaddedBatchNames(doc.BatchNames(), labels.size(), documentName)) {
+      names_(bf::PaddedBatchNames(ToUtf8(doc.BatchNames()), labels.size(), documentName)) {
   names_.resize(labels.size());
   wg::SetAccessible(this, kWindow, "Batch Export", wg::AccRole::Dialog);
   auto* box = new wxBoxSizer(wxVERTICAL);
   box->Add(new wxStaticText(this, wxID_ANY, "Navbar Buttons:"), 0, wxLEFT | wxRIGHT | wxTOP, 10);
-  list_ = new wxListCtrl(this, kList, wxDefaultPosition, wxSize(380, 180), wxLC_REPORT | wxLC_SINGLE_SEL);
+  // The toolkit's own list view: outside readers of the accessibility tree see its cells.
+  list_ = new wxDataViewListCtrl(this, kList, wxDefaultPosition, wxSize(380, 180), wxDV_SINGLE | wxDV_ROW_LINES);
   wg::SetAccessible(list_, Id(kList), "Navbar Buttons", wg::AccRole::List);
-  list_->InsertColumn(0, "File Name", wxLIST_FORMAT_LEFT, 180);
-  list_->InsertColumn(1, "Button", wxLIST_FORMAT_LEFT, 180);
+  list_->AppendTextColumn("File Name", wxDATAVIEW_CELL_INERT, 180);
+  list_->AppendTextColumn("Button", wxDATAVIEW_CELL_INERT, 180);
   for (size_t i = 0; i < labels.size(); ++i) {
-    const long row = list_->InsertItem(static_cast<long>(i), wxString::FromUTF8(names_[i]));
-    list_->SetItem(row, 1, OneLine(labels[i]));
+    wxVector<wxVariant> row;
+    row.push_back(wxString::FromUTF8(names_[i]));
+    row.push_back(OneLine(labels[i]));
+    list_->AppendItem(row);
   }
   box->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
   box->Add(new wxStaticText(this, wxID_ANY, "File Name:"), 0, wxLEFT | wxRIGHT | wxTOP, 10);
@@ -76,10 +94,12 @@ BatchExportDlg::BatchExportDlg(wxWindow* parent, DocumentController& doc, const 
   SetSizerAndFit(box);
 
   edit_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnFileNameChange(); });
-  list_->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& e) { SelectRow(static_cast<int>(e.GetIndex())); });
+  list_->Bind(wxEVT_DATAVIEW_SELECTION_CHANGED, [this](wxDataViewEvent&) {
+    if (list_->GetSelectedRow() != wxNOT_FOUND) SelectRow(list_->GetSelectedRow());
+  });
   exportButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); });
   if (!names_.empty()) {
-    list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list_->SelectRow(0);
     SelectRow(0);
   }
 }
@@ -95,7 +115,7 @@ void BatchExportDlg::SelectRow(int row) {
 void BatchExportDlg::OnFileNameChange() {
   if (filling_ || current_ >= static_cast<int>(names_.size())) return;
   names_[static_cast<size_t>(current_)] = edit_->GetValue().utf8_string();
-  list_->SetItem(current_, 0, edit_->GetValue());
+  list_->SetTextValue(edit_->GetValue(), static_cast<unsigned>(current_), 0);
 }
 
 // Every name is checked before the folder is asked for and before anything changes: the
@@ -113,7 +133,7 @@ void BatchExportDlg::OnExport() {
   const std::string extension = bf::BatchExtension(format);
   std::string folder = exportFolder_;
   if (!folder.empty() && folder.back() != '/') folder += '/';
-  const std::string message = CommitBatchNames(doc_, names_);
+  const std::string message = CommitBatchNames(doc_, ToCp1252(names_));
   if (!message.empty()) {
     wg::ShowMessage(wxString::FromUTF8(message), wxOK, this);
     return;

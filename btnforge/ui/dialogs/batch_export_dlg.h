@@ -9,8 +9,7 @@
 #include <vector>
 
 class wxChoice;
-class wxListCtrl;
-class wxListEvent;
+class wxDataViewListCtrl;
 class wxTextCtrl;
 
 namespace btnforge {
@@ -47,7 +46,7 @@ class BatchExportDlg : public wxDialog {
   int imageType_ = 1;
   bool filling_ = false;
   wxTextCtrl* edit_;
-  wxListCtrl* list_;
+  wxDataViewListCtrl* list_;
   wxChoice* format_;
 };
 

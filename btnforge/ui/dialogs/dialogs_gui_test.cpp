@@ -4,7 +4,7 @@
 #include <wx/choice.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
-#include <wx/listctrl.h>
+#include <wx/dataview.h>
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
@@ -123,7 +123,7 @@ TEST(SettingsSheetGui, PresetsMoveTheSliderAndOnlyShownPagesApply) {
 class BatchExportGui : public ::testing::Test {
  protected:
   void SetUp() override {
-    doc_.Document().batchNames = {"a", "b", "c", "d", "e"};
+    doc_.Document().batchNames = {"a", "b", "r\xE9sum\xE9", "d", "e"};  // Windows-1252
     FolderDialog::SetChooser([this](const std::string& initial, const wxString& title) -> std::optional<std::string> {
       ++browsed_;
       EXPECT_EQ(title, "Export Files to:");
@@ -140,18 +140,22 @@ class BatchExportGui : public ::testing::Test {
   int browsed_ = 0;
 };
 
+// The labels and names come as the document keeps them (Windows-1252) and show as typed.
 TEST_F(BatchExportGui, NamesAreCheckedBeforeTheFolderAndTakenWhole) {
-  BatchExportDlg dlg(nullptr, doc_, {"One", "Two\r\nLines", "Three"}, "home", folder_);
-  auto* list = Control<wxListCtrl>(&dlg, "BatchExportDlg/1026");
+  BatchExportDlg dlg(nullptr, doc_, {"One", "Two\r\nLines", "\xDC" "ber caf\xE9"}, "home", folder_);
+  auto* list = Control<wxDataViewListCtrl>(&dlg, "BatchExportDlg/1026");
   auto* edit = Control<wxTextCtrl>(&dlg, "BatchExportDlg/1184");
   ASSERT_TRUE(list && edit);
   ASSERT_EQ(list->GetItemCount(), 3);
-  EXPECT_EQ(list->GetItemText(1, 1), "Two  Lines");
+  EXPECT_EQ(list->GetSelectedRow(), 0);
+  EXPECT_EQ(list->GetTextValue(1, 1), "Two  Lines");
+  EXPECT_EQ(list->GetTextValue(2, 1), wxString::FromUTF8("\u00DCber caf\u00E9"));
+  EXPECT_EQ(list->GetTextValue(2, 0), wxString::FromUTF8("r\u00E9sum\u00E9"));
   EXPECT_EQ(edit->GetValue(), "a");
 
   dlg.SelectRow(1);
   edit->SetValue("../x");  // typed: the row follows
-  EXPECT_EQ(list->GetItemText(1, 0), "../x");
+  EXPECT_EQ(list->GetTextValue(1, 0), "../x");
   const size_t before = Messages().size();
   dlg.OnExport();
   EXPECT_NE(Messages().find("Invalid file name. Please correct it before exporting.", before), std::string::npos);
@@ -165,10 +169,10 @@ TEST_F(BatchExportGui, NamesAreCheckedBeforeTheFolderAndTakenWhole) {
   EXPECT_EQ(browsed_, 1);
   EXPECT_EQ(initial_, "/tmp");
   EXPECT_EQ(folder_, dir_.str());
-  EXPECT_EQ(doc_.BatchNames(), (std::vector<std::string>{"a", "x", "c"}));
+  EXPECT_EQ(doc_.BatchNames(), (std::vector<std::string>{"a", "x", "r\xE9sum\xE9"}));
   EXPECT_TRUE(doc_.modified());
   EXPECT_EQ(dlg.ImageType(), 3);
-  EXPECT_EQ(dlg.Paths(), (std::vector<std::string>{dir_ / "a.png", dir_ / "x.png", dir_ / "c.png"}));
+  EXPECT_EQ(dlg.Paths(), (std::vector<std::string>{dir_ / "a.png", dir_ / "x.png", dir_ / "r\u00E9sum\u00E9.png"}));
 }
 
 TEST(SaveTemplateDlgGui, ProposesTheNameAndUserTemplates) {

@@ -10,7 +10,6 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/spinbutt.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
@@ -22,6 +21,7 @@
 #include "btnforge/ui/controls/preview_lists.h"
 #include "btnforge/ui/controls/tool_sliders.h"
 #include "common/ui/accessible.h"
+#include "common/ui/up_down.h"
 
 namespace btnforge {
 
@@ -165,18 +165,17 @@ wxWindow* ToolWindow::Make(const CtlDesc& c, const ShapeStrips* strips) {
       auto* w = new wxTextCtrl(this, id, "", wxDefaultPosition, multi ? wxSize(220, 60) : wxSize(60, -1),
                                multi ? wxTE_MULTILINE | wxHSCROLL : 0);
       if (!multi) w->SetValidator(wxTextValidator(wxFILTER_DIGITS));
-      w->Bind(wxEVT_TEXT, [this, w, cid = c.id, multi](wxCommandEvent&) {
-        core_.model().User(cid).text = multi ? FromEdit(w->GetValue()) : S(w->GetValue());
-        UserChanged(cid);
-      });
+      w->Bind(wxEVT_TEXT, [this, cid = c.id](wxCommandEvent&) { EditChanged(cid); });
       return w;
     }
     case CtlKind::Spin: {
-      auto* w = new wxSpinButton(this, id, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-      w->SetRange(-1000000, 1000000);
-      w->SetValue(0);
-      w->Bind(wxEVT_SPIN_UP, [this, &c, w](wxSpinEvent&) { Step(c, 1), w->SetValue(0); });
-      w->Bind(wxEVT_SPIN_DOWN, [this, &c, w](wxSpinEvent&) { Step(c, -1), w->SetValue(0); });
+      // Painted up and down halves as tall as the edit before them: GTK's spin button puts its
+      // buttons side by side and keeps a position of its own.
+      const wxWindow* edit = Control(c.buddy);
+      auto* w = new wg::UpDown(this, id, wxDefaultPosition, wxSize(16, edit ? edit->GetBestSize().y : 24));
+      w->SetMinSize(w->GetSize());
+      w->Bind(wxEVT_SPIN_UP, [this, &c](wxSpinEvent&) { Step(c, 1); });
+      w->Bind(wxEVT_SPIN_DOWN, [this, &c](wxSpinEvent&) { Step(c, -1); });
       return w;
     }
     case CtlKind::Choice: {
@@ -270,14 +269,18 @@ wxWindow* ToolWindow::Control(int id) const {
 }
 
 void ToolWindow::Step(const CtlDesc& spin, int delta) {
-  // Like a spin button beside an edit: the typed number is brought into range, then stepped.
-  const std::string text = core_.model().At(spin.buddy).text;
-  long v = 0;
-  wxString(U(text)).ToLong(&v);
-  v = std::clamp<long>(std::clamp<long>(v, spin.lo, spin.hi) + delta, spin.lo, spin.hi);
-  core_.model().SetText(spin.buddy, std::to_string(v));
-  Flush();
-  UserChanged(spin.buddy);
+  // The edit takes the stepped number as if the user had typed it, also while it is disabled.
+  auto* edit = dynamic_cast<wxTextCtrl*>(Control(spin.buddy));
+  if (!edit) return;
+  edit->ChangeValue(U(core_.SteppedText(spin.id, delta)));
+  EditChanged(spin.buddy);
+}
+
+void ToolWindow::EditChanged(int id) {
+  auto* edit = static_cast<wxTextCtrl*>(Control(id));
+  const bool multi = descs_[id]->kind == CtlKind::CaptionEdit;
+  core_.model().User(id).text = multi ? FromEdit(edit->GetValue()) : S(edit->GetValue());
+  UserChanged(id);
 }
 
 void ToolWindow::UserChanged(int id) {

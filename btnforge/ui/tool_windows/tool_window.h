@@ -41,6 +41,8 @@ class ToolWindow : public wxDialog {
   void ShowControl(int id);  // model to widget
   void UserChanged(int id);
   void Step(const CtlDesc& spin, int delta);
+  // Takes an edit's text into the model, as typing does.
+  void EditChanged(int id);
   void ShowTabGroup(int tabId);
   void OnCharHook(wxKeyEvent& e);
 

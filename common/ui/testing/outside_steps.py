@@ -12,9 +12,11 @@ Which input each step uses:
 - the tree's own actions (setTextContents, doAction) where a user's typing is not what is
   tested: long texts, a file chooser's location."""
 import os
+import subprocess
 import time
 
 import pyatspi
+from Xlib import X, display
 
 from atspi_support import (by_id, centre, check, find, new_user_env, showing, start_program, states, wait_for,
                            wait_for_app)
@@ -280,3 +282,26 @@ def leave_library(process, app, apply):
         done = key_in_window(process, LIBRARY_TITLE, "Escape", closed)
     check(done, "the template library closes (%s)" % ("applied" if apply else "Escape"))
     return bool(done)
+
+
+def start_window_manager(work):
+    """Starts openbox on the test's display with its own settings only; returns the process once
+    it owns the window-manager selection of the screen (WM_S0), None after a failed check."""
+    log = open(os.path.join(work, "openbox.log"), "w")
+    try:
+        wm = subprocess.Popen(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                              stdout=log, stderr=subprocess.STDOUT)
+    except FileNotFoundError:
+        check(False, "openbox is installed (scripts/packages.d/gui-input.txt)")
+        return None
+    d = display.Display()
+    selection = d.intern_atom("WM_S0")
+    owned = wait_for(lambda: d.get_selection_owner(selection) != X.NONE or wm.poll() is not None)
+    check(owned and wm.poll() is None, "openbox runs and manages the screen")
+    return wm
+
+
+def stop_window_manager(wm):
+    if wm is not None and wm.poll() is None:
+        wm.terminate()
+        wm.wait()

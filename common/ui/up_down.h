@@ -1,11 +1,13 @@
 #pragma once
-// The up-down buttons beside a form's number edit: two halves, one above the other, painted
-// to any size (GTK's own spin button will not shrink to a row). A click on a half or the Up
-// and Down keys send the toolkit's spin events (wxEVT_SPIN_UP, wxEVT_SPIN_DOWN) to the parent.
+// The up-down buttons beside a number edit (forms, dialogs and tool windows of both programs):
+// two halves, one above the other, painted to any size (GTK's own spin button will not shrink
+// to a row and lays its buttons side by side). A click on a half or the Up and Down keys send
+// the toolkit's spin events (wxEVT_SPIN_UP, wxEVT_SPIN_DOWN) to the parent.
 
 #include <wx/control.h>
+#include <wx/spinbutt.h>  // wxSpinEvent
 
-namespace barsmith {
+namespace wg {
 
 class UpDown : public wxControl {
  public:
@@ -26,4 +28,4 @@ class UpDown : public wxControl {
   int pressed_ = 0;
 };
 
-}  // namespace barsmith
+}  // namespace wg

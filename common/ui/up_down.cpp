@@ -1,10 +1,9 @@
-#include "barsmith/ui/up_down.h"
+#include "common/ui/up_down.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
-#include <wx/spinbutt.h>
 
-namespace barsmith {
+namespace wg {
 
 UpDown::UpDown(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxControl(parent, id, pos, size, wxBORDER_NONE | wxWANTS_CHARS) {
@@ -65,4 +64,4 @@ void UpDown::OnKeyDown(wxKeyEvent& e) {
   e.Skip();
 }
 
-}  // namespace barsmith
+}  // namespace wg

@@ -1,0 +1,305 @@
+#!/usr/bin/python3
+"""The tool windows used as a person would, under a window manager: the program runs on its own
+display and accessibility bus, and every input is a real click or key through the X server.
+
+- Each up-down button of the Image, Deformation, Material, Shape and Texture windows is clicked
+  on its upper and lower half: one click steps its edit's number by one, the ends of its range
+  hold, and the number it leaves reaches the design as a typed one does (saved with Ctrl+S and
+  read back by vnbtool).
+- In the Text window's caption edit Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V act on the text (read
+  through the accessibility tree and from the clipboard); outside an edit Ctrl+C still copies
+  the button picture.
+- Batch Export lists the navbar labels with their accented letters.
+- Neither program prints a GTK critical or warning, at its start or on these paths.
+
+Usage: dbus-run-session -- /usr/bin/python3 tool_windows_gui_test.py PATH/TO/btnforge
+       PATH/TO/vnbtool PATH/TO/template.vnb [PATH/TO/barsmith] [SHOT_FOLDER]
+"""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
+from atspi_support import (centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
+                           new_user_env, screen, start_bus, start_program, texts_under, wait_for)
+import outside_steps as steps  # noqa: E402
+import x_input  # noqa: E402
+
+# Per window: its Window-menu command and its up-downs as (up-down, edit, range, field). The
+# Image size is shown 10 above what the design stores, and stored at least 3.
+WINDOWS = [
+    ("ImageOptionsDlg", 32771, [(1009, 1001, (10, 299), "image.width"), (1010, 1002, (10, 299), "image.height"),
+                                (1050, 1004, (0, 100), "image.margin_v"), (1051, 1005, (0, 100), "image.margin_h")]),
+    ("DeformationOptionsDlg", 32805, [(1009, 1057, (1, 50), "deform.depth_h"),
+                                      (1010, 1060, (1, 50), "deform.depth_v")]),
+    ("MaterialOptionsDlg", 32781, [(1009, 1079, (0, 50), "material.shininess"),
+                                   (1050, 1080, (0, 50), "material.highlight")]),
+    ("ShapeOptionsDlg", 32779, [(1009, 1081, (0, 50), "shape.sharpness")]),
+    ("TextureOptionsDlg", 32824, [(1176, 1174, (0, 63), "texture.row"), (1178, 1175, (0, 63), "texture.column")]),
+]
+SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
+LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
+CAPTION = "Ctrl keys"
+GTK_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
+
+
+def stored(field, shown):
+    offset = SHOWN_ABOVE.get(field, 0)
+    return max(shown - offset, 3) if offset else shown
+
+
+def fields_of(vnbtool, path):
+    info = subprocess.run([vnbtool, "info", path], capture_output=True, text=True).stdout
+    found = {}
+    for line in info.splitlines():
+        parts = line.split(None, 2)
+        if len(parts) == 3 and parts[0].isdigit():
+            found[parts[1]] = (int(parts[0]), parts[2])
+    return found
+
+
+def prepare_document(vnbtool, template, path):
+    """The template with every up-down's number one below its top, the custom deformation and
+    material (whose edits are enabled), blending on (the origin edits enabled), the caption and
+    the accented labels (the document's text is Windows-1252)."""
+    offsets = {name: offset for name, (offset, _) in fields_of(vnbtool, template).items()}
+    data = bytearray(open(template, "rb").read())
+    values = {"image.auto_size": 0, "deform.preset": 7, "deform.extrude_h": 1, "deform.extrude_v": 1,
+              "material.preset": 4, "texture.blend": 1}
+    for _, _, cases in WINDOWS:
+        for _, _, (lo, hi), field in cases:
+            values[field] = stored(field, hi - 1)
+    for field, value in values.items():
+        struct.pack_into("<i", data, 8 + offsets[field], value)
+    for field, end, raw in (("text.caption", "text.labels", CAPTION.encode("cp1252")),
+                            ("text.labels", "text.face", b"".join(s.encode("cp1252") + b"\0" for s in LABELS))):
+        start, stop = 8 + offsets[field], 8 + offsets[end]
+        data[start:stop] = raw + bytes(stop - start - len(raw))
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def program_output(work):
+    with open(os.path.join(work, "program.log"), errors="replace") as f:
+        return f.read()
+
+
+def check_quiet(work, program):
+    complaints = [line for line in program_output(work).splitlines() if any(c in line for c in GTK_COMPLAINTS)]
+    check(not complaints, "%s prints no GTK critical or warning: %r" % (program, complaints))
+
+
+def clipboard(target=None):
+    command = ["xclip", "-o", "-selection", "clipboard"] + (["-t", target] if target else [])
+    try:
+        return subprocess.run(command, capture_output=True, text=True, timeout=30).stdout
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def step_up_downs(app, window, command, cases, shots):
+    """Opens `window`, clicks each up-down through its range's ends and leaves the number the
+    design must store; True when the window opened."""
+    opened = steps.choose(app, "Window", command, effect=lambda: steps.find_id(app, window, 1))
+    check(opened, "Window > %s opens it" % window)
+    if not opened:
+        return False
+    for updown_id, edit_id, (lo, hi), field in cases:
+        updown = steps.find_id(app, "%s/%d" % (window, updown_id))
+        edit = steps.find_id(app, "%s/%d" % (window, edit_id))
+        check(updown is not None and edit is not None, "%s: up-down %d and edit %d" % (window, updown_id, edit_id))
+        if updown is None or edit is None:
+            continue
+        what = "%s up-down %d (%d..%d)" % (window, updown_id, lo, hi)
+
+        def half(up):
+            x, y, w, h = extents(updown)
+            return x + w // 2, y + (h // 4 if up else 3 * h // 4)
+
+        def step(up, before, after):
+            """One click on a half, repeated only while the edit still shows `before`."""
+            def act():
+                if steps.text_of(edit) == str(before):
+                    x_input.click(*half(up))
+            done = steps.until(act, lambda: steps.text_of(edit) == str(after))
+            check(done, "%s: %s steps %d to %d (shows %r)" % (what, "+" if up else "-", before, after,
+                                                               steps.text_of(edit)))
+
+        def held(up):
+            for _ in range(2):
+                x_input.click(*half(up))
+
+        shown = wait_for(lambda: steps.text_of(edit) == str(hi - 1), step=0.2)
+        check(shown, "%s: the edit shows the document's %d (%r)" % (what, hi - 1, steps.text_of(edit)))
+        # The top end holds: after two more clicks up, one down leaves one below the top.
+        step(True, hi - 1, hi)
+        held(True)
+        step(False, hi, hi - 1)
+        # The bottom end, from a typed number.
+        check(steps.set_text(edit, str(lo + 1)), "%s: %d typed" % (what, lo + 1))
+        step(False, lo + 1, lo)
+        held(False)
+        step(True, lo, lo + 1)
+        # The number the design keeps: a step from a typed one.
+        middle = (lo + hi) // 2
+        check(steps.set_text(edit, str(middle)), "%s: %d typed" % (what, middle))
+        step(True, middle, middle + 1)
+    if shots:
+        screen(os.path.join(shots, "%s.png" % window))
+    closed = steps.click_until(app, "%s/2" % window, lambda: steps.find_id(app, window, 0.5) is None)
+    check(closed, "%s closes with its Close button" % window)
+    return True
+
+
+def caption_keys(app):
+    """Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V in the caption edit act on its text; Ctrl+C on a list
+    copies the button picture."""
+    opened = steps.choose(app, "Window", 32782, effect=lambda: steps.find_id(app, "TextOptionsDlg/1001", 1))
+    check(opened, "Window > Text opens the Text window")
+    edit = steps.find_id(app, "TextOptionsDlg/1001")
+    fonts = steps.find_id(app, "TextOptionsDlg/1026")
+    if edit is None or fonts is None:
+        check(False, "the caption edit and the font list")
+        return
+    check(steps.text_of(edit) == CAPTION, "the caption edit shows the document's caption (%r)" % steps.text_of(edit))
+    length = len(CAPTION)
+
+    def selected_all():
+        try:
+            text = edit.queryText()
+            return text.getNSelections() == 1 and tuple(text.getSelection(0)) == (0, length)
+        except Exception:
+            return False
+    check(steps.press_until(edit, "a", selected_all, "ctrl"), "Ctrl+A selects the caption's text")
+    check(steps.press_until(edit, "c", lambda: clipboard() == CAPTION, "ctrl"),
+          "Ctrl+C copies the selected text (clipboard %r)" % clipboard())
+
+    def typed():
+        steps.focus_object(edit)
+        x_input.key("a", "ctrl")
+        x_input.type_text("Z")
+    check(steps.until(typed, lambda: steps.text_of(edit) == "Z"), "typing replaces the selected text (%r)"
+          % steps.text_of(edit))
+
+    def paste():
+        steps.focus_object(edit)
+        x_input.key("a", "ctrl")
+        x_input.key("v", "ctrl")
+    check(steps.until(paste, lambda: steps.text_of(edit) == CAPTION), "Ctrl+V pastes the copied text (%r)"
+          % steps.text_of(edit))
+
+    def cut():
+        steps.focus_object(edit)
+        x_input.key("a", "ctrl")
+        x_input.key("x", "ctrl")
+    check(steps.until(cut, lambda: steps.text_of(edit) == "" and clipboard() == CAPTION),
+          "Ctrl+X cuts the text to the clipboard (%r)" % steps.text_of(edit))
+    check(steps.until(paste, lambda: steps.text_of(edit) == CAPTION), "Ctrl+V puts it back (%r)"
+          % steps.text_of(edit))
+    # Outside an edit the key is the frame's: Copy Image.
+    check(steps.press_until(fonts, "c", lambda: "image/" in (clipboard("TARGETS") or ""), "ctrl"),
+          "Ctrl+C on the font list copies the button picture (targets %r)" % clipboard("TARGETS"))
+    steps.click_until(app, "TextOptionsDlg/2", lambda: steps.find_id(app, "TextOptionsDlg", 0.5) is None)
+
+
+def batch_labels(app, shots):
+    opened = steps.choose(app, "File", 32828, effect=lambda: steps.find_id(app, "BatchExportDlg/1026", 1))
+    check(opened, "File > Navbar (Batch Export) opens its dialog")
+    listing = steps.find_id(app, "BatchExportDlg/1026")
+    if listing is None:
+        return
+    cells = wait_for(lambda: all(label in texts_under(listing) for label in LABELS), step=0.25)
+    check(cells, "Batch Export lists the labels as typed: %r" % texts_under(listing))
+    if shots:
+        screen(os.path.join(shots, "BatchExportDlg.png"))
+    closed = steps.click_until(app, "BatchExportDlg/2", lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None)
+    check(closed, "Batch Export closes with Cancel")
+
+
+def save_and_read(app, vnbtool, path):
+    expected = {}
+    for _, _, cases in WINDOWS:
+        for _, _, (lo, hi), field in cases:
+            expected[field] = str(stored(field, (lo + hi) // 2 + 1))
+
+    def values():
+        fields = fields_of(vnbtool, path)
+        return {field: fields.get(field, (0, None))[1] for field in expected}
+    view = steps.find_id(app, "MainFrame/View")
+
+    def save():
+        if view is not None:
+            x_input.click(*centre(view))
+        x_input.key("s", "ctrl")
+    saved = steps.until(save, lambda: values() == expected)
+    check(saved, "Ctrl+S saves the numbers the up-downs left: %r, expected %r" % (values(), expected))
+
+
+def navbar_start(program, shots):
+    """The navbar program's start: its window and template library show without a GTK complaint."""
+    work = tempfile.mkdtemp(prefix="bs_updown_")
+    process = None
+    try:
+        process, app = steps.start_navbar(program, work)
+        if app is None:
+            return
+        library = steps.find_id(app, "TmpDlg")
+        check(library is not None, "the navbar program shows its template library")
+        if shots:
+            screen(os.path.join(shots, "barsmith_start.png"))
+        check_quiet(work, "barsmith")
+    finally:
+        end_session(process, work)
+
+
+def button_program(program, vnbtool, template, shots):
+    work = tempfile.mkdtemp(prefix="bf_updown_")
+    document = os.path.join(work, "steps.vnb")
+    prepare_document(vnbtool, template, document)
+    process = None
+    try:
+        env = new_user_env(work)
+        env["WG_PROFILE"] = os.path.join(work, "profile.ini")
+        process = start_program([program, document], work, env)
+        app = wait_for(lambda: find_app("btnforge"), step=0.25)
+        check(app is not None, "the button program appears on the accessibility bus")
+        if app is None:
+            print(program_output(work))
+            return
+        check(steps.find_id(app, "MainFrame/View") is not None, "the main window shows")
+        if shots:
+            screen(os.path.join(shots, "start.png"))
+        for window, command, cases in WINDOWS:
+            step_up_downs(app, window, command, cases, shots)
+        caption_keys(app)
+        batch_labels(app, shots)
+        save_and_read(app, vnbtool, document)
+        check_quiet(work, "btnforge")
+    finally:
+        end_session(process, work)
+
+
+def main():
+    program, vnbtool, template = sys.argv[1:4]
+    navbar = sys.argv[4] if len(sys.argv) > 4 and os.path.basename(sys.argv[4]).startswith("barsmith") else None
+    shots = sys.argv[-1] if len(sys.argv) > (5 if navbar else 4) else None
+    if shots:
+        os.makedirs(shots, exist_ok=True)
+    start_bus()
+    manager_work = tempfile.mkdtemp(prefix="wm_")
+    manager = steps.start_window_manager(manager_work)
+    try:
+        button_program(program, vnbtool, template, shots)
+        if navbar:
+            navbar_start(navbar, shots)
+    finally:
+        steps.stop_window_manager(manager)
+        shutil.rmtree(manager_work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
