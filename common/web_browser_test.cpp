@@ -15,6 +15,14 @@
 using wg::testing::ScopedEnv;
 using Commands = std::vector<std::vector<std::string>>;
 
+// Whether the file is there within the tests' patience.
+bool Appears(const std::string& path) {
+  const auto end = std::chrono::steady_clock::now() + wg::testing::kPatience;
+  while (!std::filesystem::exists(path) && std::chrono::steady_clock::now() < end)
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  return std::filesystem::exists(path);
+}
+
 TEST(WebBrowser, CommandsFromTheBrowserVariable) {
   const std::string a = "https://example.com/p?x=1&y=%41";
   const struct {
@@ -37,13 +45,17 @@ TEST(WebBrowser, RefusesAddressesThatAreNotWebOrFilePages) {
   wg::testing::TempDir dir("browser");
   const std::string record = dir / "record";
   const std::string script = dir / "browser.sh";
-  ASSERT_TRUE(wg::testing::WriteFile(script, "#!/bin/sh\necho \"$1\" > '" + record + "'\n"));
+  const std::string accepted = "https://example.com/after", started = dir / "started";
+  ASSERT_TRUE(wg::testing::WriteFile(script, "#!/bin/sh\n[ \"$1\" = '" + accepted + "' ] && exec touch '" + started +
+                                                 "'\necho \"$1\" > '" + record + "'\n"));
   ::chmod(script.c_str(), 0755);
   ScopedEnv browser("BROWSER", script.c_str());
   for (const char* refused : {"", "-v", "javascript:alert(1)", "mailto:a@b", "/etc/passwd", "ftp://x"}) {
     EXPECT_FALSE(wg::OpenWebAddress(refused)) << refused;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // A browser started after them has run: one started for a refused address would have too.
+  ASSERT_TRUE(wg::OpenWebAddress(accepted));
+  EXPECT_TRUE(Appears(started));
   EXPECT_FALSE(std::filesystem::exists(record));
 }
 
@@ -66,9 +78,7 @@ TEST(WebBrowser, StartsTheBrowserWithoutWaitingForIt) {
   const std::string address = "https://example.com/a b?q=\"x\"";
   ASSERT_TRUE(wg::OpenWebAddress(address));
   ASSERT_TRUE(wg::testing::WriteFile(release, ""));
-  const auto end = std::chrono::steady_clock::now() + wg::testing::kPatience;
-  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < end)
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+  Appears(record);
   EXPECT_EQ(wg::testing::ReadFile(record), "--flag|" + address + "|");
 }
 

@@ -108,13 +108,21 @@ TEST(PreviewLinks, OnlyWebAddressesStayAndEveryLabelKeepsItsPlace) {
     const char* links;
     const char* kept;
   } cases[] = {
-      {"https://a.example/\r\nhttp://b.example/x?y=1", "https://a.example/\r\nhttp://b.example/x?y=1"},
-      {"javascript:alert(1)\r\nhttps://a.example/", "\r\nhttps://a.example/"},
+      {"https://a.example/\r\nhttp://b.example:9/x?y=1&z=%41",
+       "bsplayer://link/https%3A%2F%2Fa.example%2F\r\nbsplayer://link/http%3A%2F%2Fb.example%3A9%2Fx%3Fy%3D1%26z%3D%2541"},
+      {"javascript:alert(1)\r\nhttps://a.example/", "\r\nbsplayer://link/https%3A%2F%2Fa.example%2F"},
       {"file:///etc/passwd\nmailto:x@y\n", "\n\n"},
       {"", ""},
       {" https://a.example/", ""},
+      {"https://a.example/\tb", "bsplayer://link/https%3A%2F%2Fa.example%2F\tb"},  // the builder splits there
   };
   for (const auto& c : cases) EXPECT_EQ(PreviewLinks(c.links), c.kept) << c.links;
+  // What a press on a cell asks for leads back to the web address, and nothing else does.
+  for (const char* address : {"https://a.example/", "http://127.0.0.1:9/one.html?a=1&b=%20#x", "http://x/\xC3\xA9"})
+    EXPECT_EQ(WebAddressOfPreviewLink(PreviewLink(address)), address);
+  for (const char* other : {"bsplayer://link/javascript%3Aalert(1)", "bsplayer://app/host.html", "https://a.example/",
+                            "bsplayer://link/https%3A%2F%2Fa%2", "bsplayer://link/https%3A%2F%2Fa%zz"})
+    EXPECT_EQ(WebAddressOfPreviewLink(other), "") << other;
   // The movie is the one without the link; the project keeps its own.
   TestFolder dir;
   RecordingPlayer player;

@@ -5,18 +5,19 @@ if(NOT WG_FUZZ)
   set_tests_properties(sbp_files_test PROPERTIES ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
 endif()
 
-# Movies played in Ruffle inside headless Chromium: pixels, hover, links and filters.
+# Node tests in headless Chromium, with Ruffle where a movie plays: the movies (pixels, hover,
+# links and filters), the exported sample page without a player (the links list in the bar's
+# place), and the web export's pages with the player (the library's templates and a bar with
+# links).
 if(NOT WG_FUZZ)
-  add_test(NAME movie_player_test COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/player/player_test.mjs
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-  set_tests_properties(movie_player_test PROPERTIES LABELS player TIMEOUT 300
-    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
-endif()
-
-# The web export's pages in the player: the library's templates and a bar with links.
-if(NOT WG_FUZZ)
-  add_test(NAME export_player_test COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/player/export_player_test.mjs
-    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
-  set_tests_properties(export_player_test PROPERTIES LABELS player TIMEOUT 300
-    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+  foreach(test movie_player_test:player_test sample_page_player_test:sample_page_test
+               export_player_test:export_player_test)
+    string(REPLACE ":" ";" parts ${test})
+    list(GET parts 0 name)
+    list(GET parts 1 script)
+    add_test(NAME ${name} COMMAND node ${CMAKE_CURRENT_SOURCE_DIR}/player/${script}.mjs
+      WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS player TIMEOUT 300
+      ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR}")
+  endforeach()
 endif()

@@ -70,8 +70,8 @@ TEST(ShippedLibrary, EffectPresetsRead) {
 
 TEST(ShippedLibrary, TextTemplatesHoldTheirKeys) {
   const std::map<std::string, std::set<std::string>> keys = {
-      {"hspage.htt", {"HTT_H1", "HTT_W1", "HTT_W2", "HTT_C1", "HTT_TTL", "HTT_FILE"}},
-      {"vspage.htt", {"HTT_H1", "HTT_W1", "HTT_W2", "HTT_W3", "HTT_C1", "HTT_C2", "HTT_TTL", "HTT_FILE"}},
+      {"hspage.htt", {"HTT_H1", "HTT_W1", "HTT_W2", "HTT_C1", "HTT_TTL", "HTT_FILE", "HTT_LINKS"}},
+      {"vspage.htt", {"HTT_H1", "HTT_W1", "HTT_W2", "HTT_W3", "HTT_C1", "HTT_C2", "HTT_TTL", "HTT_FILE", "HTT_LINKS"}},
       {"expage.htt", {"HTT_OUTD", "HTT_TTL", "HTT_W1", "HTT_H1", "HTT_C1", "HTT_LINKS", "HTT_FILE"}},
       {"rmfile.htt", {"HTT_OUTD", "HTT_TTL", "HTT_W1", "HTT_H1", "HTT_C1", "HTT_LINKS", "HTT_FILE"}},
       {"fupage.htt", {"HTT_URL1", "HTT_FILE"}},

@@ -113,6 +113,11 @@ ExportResult ExportNavbar(Project& project, std::string_view folderText,
   const bool horizontal = p.bar.horiz != 0;
   const std::string w2 = std::to_string(SamplePageWidth(horizontal, r.width));
 
+  // The links list: the bar's element on the sample page holds it (what a visitor without a
+  // player sees), and the summary and the read-me show it. On the sample page it is placed last,
+  // so that no key is looked for inside the user's labels.
+  const std::string links = ExportLinksList(p.captions, p.links, wg::Maker().creditAddress);
+
   // The sample page.
   if (horizontal) {
     WritePage(r, "tmp.Load(StBase::GetDtaFolder(\"hspage.htt\"))", "hspage.htt",
@@ -121,7 +126,8 @@ ExportResult ExportNavbar(Project& project, std::string_view folderText,
                {"HTT_W2", "tmp.Place(\"HTT_W2\",w2)", w2},
                {"HTT_C1", "tmp.Place(\"HTT_C1\",R,G,B)", c1},
                {"HTT_TTL", "tmp.Place(\"HTT_TTL\",name)", HtmlEscaped(name)},
-               {"HTT_FILE", "tmp.Place(\"HTT_FILE\",\"html\")", "html"}},
+               {"HTT_FILE", "tmp.Place(\"HTT_FILE\",\"html\")", "html"},
+               {"HTT_LINKS", "tmp.Place(\"HTT_LINKS\",links)", links}},
               "tmp.Save(htm_file)", r.page);
   } else {
     WritePage(r, "tmp.Load(StBase::GetDtaFolder(\"vspage.htt\"))", "vspage.htt",
@@ -133,11 +139,10 @@ ExportResult ExportNavbar(Project& project, std::string_view folderText,
                {"HTT_C1", "tmp.Place(\"HTT_C1\",R,G,B)", c1},
                {"HTT_C2", "tmp.Place(\"HTT_C2\",R2,G2,B2)", SideColumnColor(rgb.x, rgb.y, rgb.z)},
                {"HTT_TTL", "tmp.Place(\"HTT_TTL\",name)", HtmlEscaped(name)},
-               {"HTT_FILE", "tmp.Place(\"HTT_FILE\",\"html\")", "html"}},
+               {"HTT_FILE", "tmp.Place(\"HTT_FILE\",\"html\")", "html"},
+               {"HTT_LINKS", "tmp.Place(\"HTT_LINKS\",links)", links}},
               "tmp.Save(htm_file)", r.page);
   }
-
-  const std::string links = ExportLinksList(p.captions, p.links, wg::Maker().creditAddress);
 
   // The summary page in the data folder, which the export dialog shows.
   const std::string summary = StBase::GetDtaFolder("expage.html");

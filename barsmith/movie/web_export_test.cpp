@@ -165,8 +165,10 @@ TEST_F(WebExport, WritesTheFileSetWithTheProjectsValues) {
     EXPECT_TRUE(Contains(*text, "mainmenu.swf"));
     EXPECT_TRUE(Contains(*text, "450 x 50"));
     EXPECT_TRUE(Contains(*text, "#FFFFFF"));
-    EXPECT_TRUE(Contains(*text, links));
   }
+  // The sample page's bar element holds the list the read-me tells the user to paste.
+  for (const std::string* text : {&summary, &readme, &page}) EXPECT_TRUE(Contains(*text, links)) << *text;
+  EXPECT_TRUE(Contains(page, "<div id=\"navbar\">" + links + "</div>"));
   EXPECT_EQ(readme.substr(readme.size() - 35), "sample.html shows a complete page.\n");  // HTT_FILE gone
 
   // Without the trailing separator the same files come out again.
@@ -192,16 +194,17 @@ TEST_F(WebExport, VerticalDefaultProject) {
   EXPECT_TRUE(Contains(page, "width: 790px"));     // HTT_W3
   EXPECT_TRUE(Contains(page, "background: #E5E5E5"));  // HTT_C2
   EXPECT_TRUE(Contains(page, "bgcolor: \"#FFFFFF\""));
-  EXPECT_TRUE(Contains(Slurp(data() / "expage.html"),
-                       "<a href=\"" + wg::Maker().webAddress + "\">Your Text</a>|<a href=\"" +
-                           wg::Maker().creditAddress + "\">Kestrel! Buttons</a>"));
+  const std::string links = "<a href=\"" + wg::Maker().webAddress + "\">Your Text</a>|<a href=\"" +
+                            wg::Maker().creditAddress + "\">Kestrel! Buttons</a>";
+  EXPECT_TRUE(Contains(Slurp(data() / "expage.html"), links));
+  EXPECT_TRUE(Contains(page, "<div id=\"navbar\">" + links + "</div>"));
 }
 
 TEST_F(WebExport, TextIsEscapedInPagesAndRawInTheReadMe) {
   RecordingErrorDlg dlg;
   Project p = Bar();
-  p.captions = "Tom & \"Jerry\" <b>";
-  p.links = "https://example.com/?a=1&b='2'";
+  p.captions = "Tom & \"Jerry\" <b>\r\nHTT_FILE";
+  p.links = "https://example.com/?a=1&b='2'\r\nhttps://example.com/f";
   const fs::path folder = root_ / "a&b <c> \"d\"";
   ExportResult r = ExportNavbar(p, folder.string(), "Tom & \"Jerry\" <b>", 300, 60);
   EXPECT_TRUE(r.ok);
@@ -215,6 +218,9 @@ TEST_F(WebExport, TextIsEscapedInPagesAndRawInTheReadMe) {
   const std::string readme = Slurp(folder / "readme.txt");
   EXPECT_TRUE(Contains(readme, folder.string()));  // plain text: the folder as typed
   EXPECT_TRUE(Contains(readme, "Tom &amp; &quot;Jerry&quot; &lt;b&gt;</a>"));  // HTML to paste
+  const std::string page = Slurp(folder / "sample.html");
+  EXPECT_TRUE(Contains(page, "Tom &amp; &quot;Jerry&quot; &lt;b&gt;</a>"));
+  EXPECT_TRUE(Contains(page, ">HTT_FILE</a>"));  // a label is no key
 }
 
 TEST_F(WebExport, MissingOrUnusableFolderWritesNothing) {

@@ -52,8 +52,9 @@ TEST(TmpDlg, StartsOnTheLastTemplateAndAppliesTheHueShiftWithThe239Wrap) {
       ExpectNamed(&dialog, "TmpDlg");
       EXPECT_EQ(wg::GetAccessibleInfo(dialog.preview()->player()->View()).name, "Template Preview");
       // Another choice starts from unshifted colours.
+      const Project noShift = dialog.mix();
       dialog.slider(1)->SetPos(40);
-      wg::testing::Pump(150);
+      EXPECT_TRUE(wg::testing::PumpUntil([&] { return !(dialog.mix() == noShift); }));  // the 30 ms timer takes it
       dialog.list()->SetSelection(0);
       wxCommandEvent choice(wxEVT_LISTBOX, dialog.list()->GetId());
       choice.SetEventObject(dialog.list());

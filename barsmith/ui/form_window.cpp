@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "barsmith/ui/grad_hdr.h"
 #include "barsmith/ui/slider2.h"
@@ -115,6 +116,7 @@ void FormWindow::CreateWindow(const WindowPlan& plan) {
       wxArrayString items;
       for (const std::string& s : plan.items) items.Add(W(s));
       w = new wxChoice(inner_, plan.id, pos, size, items, plan.sorted ? wxCB_SORT : 0);
+      w->Bind(wxEVT_MOUSEWHEEL, &FormWindow::OnControlWheel, this);
       name = lastLabel_;
       break;
     }
@@ -128,6 +130,7 @@ void FormWindow::CreateWindow(const WindowPlan& plan) {
       break;
     case WindowRole::MultiLineEdit:
       w = new wxTextCtrl(inner_, plan.id, "", pos, size, wxTE_MULTILINE);
+      w->Bind(wxEVT_MOUSEWHEEL, &FormWindow::OnControlWheel, this);
       name = lastLabel_;
       break;
     case WindowRole::SpinButton: {
@@ -303,6 +306,28 @@ void FormWindow::OnSpin(int spinId, int delta) {
   const auto [lo, hi] = spinRange_[spinId];
   const int value = std::clamp(ParseDlgInt(Text(buddy->second)) + delta, lo, hi);
   SetText(buddy->second, std::to_string(value));
+}
+
+void FormWindow::OnControlWheel(wxMouseEvent& e) {
+  // The wheel over a list or a multi-line edit scrolls the form, as it does anywhere else on
+  // it: a list then never picks another item (it changes when opened, or by keys); an edit
+  // scrolls its own text first, as long as it can.
+  const bool vertical = e.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL;
+  const int delta = e.GetWheelDelta() > 0 ? e.GetWheelDelta() : 120;
+  const double steps = vertical ? -static_cast<double>(e.GetWheelRotation()) / delta : 0;  // down is positive
+  if (auto* edit = dynamic_cast<wxTextCtrl*>(e.GetEventObject())) {
+    const int pos = edit->GetScrollPos(wxVERTICAL);
+    const bool canMove = steps < 0 ? pos > 0 : pos + edit->GetScrollThumb(wxVERTICAL) < edit->GetScrollRange(wxVERTICAL);
+    if (steps == 0 || canMove) {
+      e.Skip();
+      return;
+    }
+  }
+  if (steps == 0) return;
+  // The step the form takes for a notch anywhere else: a few of its lines.
+  int units = static_cast<int>(std::lround(steps * std::max(1, e.GetLinesPerAction())));
+  if (units == 0) units = steps < 0 ? -1 : 1;
+  Scroll(-1, std::max(0, GetViewStart().y + units));
 }
 
 void FormWindow::OnSize(wxSizeEvent& e) {

@@ -45,6 +45,7 @@ class FormWindow : public wxScrolledWindow, public FormPort {
 
  private:
   void OnSize(wxSizeEvent& e);
+  void OnControlWheel(wxMouseEvent& e);
   void OnSpin(int spinId, int delta);
 
   ProForm& form_;

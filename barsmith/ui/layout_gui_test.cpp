@@ -64,18 +64,18 @@ struct Scene {
     if (!frame) return;
     frame->controller().set_changes(0);
     frame->Destroy();
-    wg::testing::Pump(50);
+    EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame));
   }
   wxWindow* Page(int page) {
     if (!frame) {
       frame = new MainDlg(tmp.str() + "/", std::make_unique<QuietDialogs>());
       frame->SetSize(1000, 1000);  // every form whole on the screen
       frame->Show();
-      wg::testing::Pump(200);
+      EXPECT_TRUE(wg::testing::PumpUntilDrawn(frame));  // after the start-up the window queued
     }
     frame->Raise();
     frame->controller().ShowPage(page);
-    wg::testing::Pump(100);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(frame));
     return frame->pageWindow(page);
   }
 };
@@ -219,14 +219,14 @@ TEST(Layout, LabelsUncoveredTextsFitAndGroupsAligned) {
   struct Close {
     void operator()(wxDialog* d) const {
       d->Destroy();
-      wg::testing::Pump(50);
+      EXPECT_TRUE(wg::testing::PumpUntilDeleted(d));
     }
   };
   std::unique_ptr<wxDialog, Close> open;  // the dialog a row shows, closed before the next
   auto show = [&](wxDialog* dialog) {
     open.reset(dialog);
     dialog->Show();
-    wg::testing::Pump(300);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(dialog));
     return dialog;
   };
   const std::vector<WindowCase> cases = {

@@ -3,8 +3,9 @@
 system browser: the navbar program runs as a real process with a browser that records what it
 is asked to open ($BROWSER, or xdg-open first on the PATH when $BROWSER is empty), a template
 applied from the start-up library (which lends its view and gets it back, once or twice) with
-web links typed over its own, and a real click through the X server on a cell. The browser
-keeps running, and the program must not wait for it.
+web links typed over its own, or a template of the user's whose own cells, with blank captions,
+link to a port the web view itself would refuse, and a real click through the X server on a
+cell. The browser keeps running, and the program must not wait for it.
 
 Usage: dbus-run-session -- /usr/bin/python3 links_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
 """
@@ -17,9 +18,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import check, end_session, exit_with_report, start_bus, states  # noqa: E402
+from atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for  # noqa: E402
 import outside_steps as steps  # noqa: E402
 from patience import WEB_PATIENCE  # noqa: E402
+from project_texts import write_project  # noqa: E402
 import pyatspi  # noqa: E402
 import x_input  # noqa: E402
 
@@ -67,16 +69,22 @@ def reopen_library(process, app):
 
 
 LINKS = ["https://example.com/%s" % page for page in ("one", "two", "three", "four", "five")]
+# A template of the user's, the library's last: three cells with blank captions, linked to a port
+# that nothing serves and that the web view refuses to load.
+OWN_TEMPLATE = "zz Own Links"
+OWN_LINKS = ["http://127.0.0.1:9/%s.html" % page for page in ("one", "two", "three")]
 
-# name, browser ("BROWSER" or "xdg-open"), what follows the start-up library (applied)
+# name, browser ("BROWSER" or "xdg-open"), what follows the start-up library (applied), whether
+# the links are the user's template's own (else typed over the template's)
 CASES = [
-    ("$BROWSER, template applied", "BROWSER", None),
-    ("xdg-open, template applied", "xdg-open", None),
-    ("$BROWSER, template applied, library opened again and left", "BROWSER", reopen_library),
+    ("$BROWSER, template applied", "BROWSER", None, False),
+    ("xdg-open, template applied", "xdg-open", None, False),
+    ("$BROWSER, template applied, library opened again and left", "BROWSER", reopen_library, False),
+    ("$BROWSER, the user's template with its own links applied", "BROWSER", None, True),
 ]
 
 
-def run(program, sbptool, name, browser, after):
+def run(program, sbptool, name, browser, after, own):
     print("case:", name)
     work = tempfile.mkdtemp(prefix="bs_links_")
     process = None
@@ -90,16 +98,27 @@ def run(program, sbptool, name, browser, after):
         os.chmod(recorder, os.stat(recorder).st_mode | stat.S_IXUSR)
         env = {"BROWSER": recorder if browser == "BROWSER" else "",
                "PATH": bin_dir + os.pathsep + os.environ.get("PATH", "")}
+        data = os.path.join(work, "home/.local/share/VantorButton")
+        links = OWN_LINKS if own else LINKS
+        if own:
+            os.makedirs(data)
+            shipped = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../data/lib/Steel Bevel.sbp")
+            write_project(sbptool, os.path.join(data, OWN_TEMPLATE + ".sbp"), b" \r\n \r\n ",
+                          "\r\n".join(links).encode(), shipped)
         process, app = steps.start_navbar(program, work, env)
         if app is None or not steps.leave_library(process, app, apply=True):
             return
-        # The template's cells carry links to its own pages; web addresses are written over them
-        # in the links edit, as a user types them.
         view = steps.find_id(app, "TextForm/btnu")
         check(view is not None, "%s: the links edit is there" % name)
         if view is None:
             return
-        check(steps.set_text(view, "\n".join(LINKS)), "%s: the links edit holds the web addresses" % name)
+        if own:
+            check(wait_for(lambda: steps.text_of(view) == "\n".join(links), WEB_PATIENCE, 0.25),
+                  "%s: the links edit holds the template's links" % name)
+        else:
+            # The template's cells carry links to its own pages; web addresses are written over
+            # them in the links edit, as a user types them.
+            check(steps.set_text(view, "\n".join(links)), "%s: the links edit holds the web addresses" % name)
         if after:
             after(process, app)
         preview = steps.find_id(app, "MainDlg/1119")
@@ -107,11 +126,11 @@ def run(program, sbptool, name, browser, after):
         if preview is None:
             return
         # The project as the program holds it: the library's last template, with those links.
-        data = os.path.join(work, "home/.local/share/VantorButton")
-        source = os.path.join(data, sorted(f for f in os.listdir(data) if f.endswith(".sbp"))[-1])
+        source = os.path.join(data, sorted((f for f in os.listdir(data) if f.endswith(".sbp")), key=str.lower)[-1])
+        check(not own or source.endswith(OWN_TEMPLATE + ".sbp"), "%s: the user's template is the library's last" % name)
         box = preview.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         fields = project_fields(sbptool, source)
-        fields["links"] = json.dumps("\r\n".join(LINKS))
+        fields["links"] = json.dumps("\r\n".join(links))
         targets = cells(fields, box)
         check(targets, "%s: the project has a web link" % name)
         if not targets:

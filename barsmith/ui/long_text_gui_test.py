@@ -7,8 +7,6 @@ Runs inside its own D-Bus session under an X server, as the accessibility test d
 Usage: dbus-run-session -- /usr/bin/python3 long_text_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
 """
 import os
-import struct
-import subprocess
 import sys
 import tempfile
 
@@ -19,6 +17,7 @@ from atspi_support import by_id, check, end_session, exit_with_report, find, sho
 import outside_steps as steps  # noqa: E402
 from outside_steps import text_of  # noqa: E402
 from patience import PATIENCE  # noqa: E402
+from project_texts import write_project  # noqa: E402
 
 ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines
@@ -26,31 +25,9 @@ BOUND = 2048       # bytes a line keeps in the edits
 CUT_MESSAGE = "The button captions or links of this project are longer than a navigation bar can use"
 
 
-def archive_string(data):
-    if len(data) < 255:
-        return bytes([len(data)]) + data
-    if len(data) < 0xFFFE:
-        return b"\xff" + struct.pack("<H", len(data)) + data
-    return b"\xff\xff\xff" + struct.pack("<I", len(data)) + data
-
-
 def long_project(sbptool, path):
     """A fresh project from sbptool with its captions and links replaced by one long line each."""
-    base = path + ".base"
-    subprocess.run([sbptool, "new", base], check=True)
-    with open(base, "rb") as f:
-        data = f.read()
-    os.remove(base)
-    n = struct.unpack_from("<i", data, 4)[0]
-    b = 88 + 108 * n
-    m = struct.unpack_from("<i", data, b)[0]
-    t = b + 80 + 108 * m
-    texts = t + 112  # the captions, then the links, then the effect block (size and 480 bytes)
-    tail = data[len(data) - 484:]
-    captions = b"C" * LINE + b"\r\nSecond"
-    links = b"https://example.com/" + b"L" * (LINE - 20)
-    with open(path, "wb") as f:
-        f.write(data[:texts] + archive_string(captions) + archive_string(links) + tail)
+    write_project(sbptool, path, b"C" * LINE + b"\r\nSecond", b"https://example.com/" + b"L" * (LINE - 20))
 
 
 def is_chooser(obj):

@@ -54,7 +54,6 @@ class MainDlg : public wxFrame, private MainView {
   void OnClose(wxCloseEvent& e);
   void OnTabChanged(wxBookCtrlEvent& e);
   void OnSize(wxSizeEvent& e);
-  void UpdateTabNames(LayerTabs tabs);
   // The start-up after the window shows: the player check, the splash, the template library.
   void StartUp();
 

@@ -50,12 +50,12 @@ struct Window {
     frame = new MainDlg(tmp.str() + "/", std::move(d));
     frame->SetSize(1000, 700);
     frame->Show();
-    wg::testing::Pump(200);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(frame));  // after the start-up the window queued
   }
   ~Window() {
     frame->controller().set_changes(0);
     frame->Destroy();
-    wg::testing::Pump(50);
+    EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame));
   }
   bool Checked(int code) { return frame->GetMenuBar()->IsChecked(ToolkitId(code)); }
   bool Enabled(int code) { return frame->GetMenuBar()->IsEnabled(ToolkitId(code)); }
@@ -88,7 +88,7 @@ TEST(MainDlg, ControlsOfEveryPageLieApartInsideThePage) {
   Window w;
   for (int page = -1; page < kPageCount; ++page) {
     if (page >= 0) w.frame->controller().ShowPage(page);
-    wg::testing::Pump(50);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(w.frame));
     FormWindow* form = page < 0 ? w.frame->selectorWindow() : w.frame->pageWindow(page);
     const int width = form->GetClientSize().x;
     std::vector<wxWindow*> controls;
@@ -171,7 +171,7 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   Window w;
   w.frame->SetSize(1000, 560);
   w.frame->controller().ShowPage(kPageText);
-  wg::testing::Pump(300);
+  EXPECT_TRUE(wg::testing::PumpUntilDrawn(w.frame));
 
   auto* header = static_cast<GradHdr*>(w.frame->selectorWindow()->ControlByKey("ttl"));
   const wxImage shown = wg::testing::GrabClient(header);
@@ -188,30 +188,33 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   auto* slider = static_cast<Slider2*>(page->ControlByKey("iclr"));
   const int top = slider->GetScreenPosition().y;
   page->Scroll(0, 4);
-  wg::testing::Pump(50);
+  EXPECT_TRUE(wg::testing::PumpUntilDrawn(page));
   EXPECT_EQ(slider->GetScreenPosition().y, top - 20);
   page->Scroll(0, 10000);
-  wg::testing::Pump(50);
+  EXPECT_TRUE(wg::testing::PumpUntilDrawn(page));
   const wxWindow* lastControl = page->Control(page->form().Windows().back().id);
   EXPECT_LE(lastControl->GetScreenRect().GetBottom(), page->GetScreenRect().GetBottom());
 
   // The slider into view, then dragged past its right end by the pointer.
   page->Scroll(0, 0);
   page->Scroll(0, std::max(0, slider->GetPosition().y - 20) / 5);
-  wg::testing::Pump(100);
+  EXPECT_TRUE(wg::testing::PumpUntilDrawn(page));
   const wxRect r = slider->GetScreenRect();
   ASSERT_LE(r.GetBottom(), page->GetScreenRect().GetBottom());
   wxUIActionSimulator pointer;
   pointer.MouseMove(r.x + 6, r.y + r.height - 6);
-  wg::testing::Pump(50);
+  wg::testing::PumpUntil([&] { return wxGetMousePosition() == wxPoint(r.x + 6, r.y + r.height - 6); });
   pointer.MouseDown();
-  wg::testing::Pump(50);
+  ASSERT_TRUE(wg::testing::PumpUntil([&] { return slider->HasCapture(); })) << "the press reaches the slider";
   for (int x = r.x + 10; x <= r.GetRight() + 30; x += 10) {
     pointer.MouseMove(x, r.y + r.height - 6);
-    wg::testing::Pump(20);
+    // The slider follows the pointer to where it is now.
+    ValueSlider there = slider->Model();
+    there.DragTo(slider->ScreenToClient(wxPoint(x, 0)).x, slider->GetClientSize().x);
+    ASSERT_TRUE(wg::testing::PumpUntil([&] { return slider->Value() == there.Value(); })) << x;
   }
   pointer.MouseUp();
-  wg::testing::Pump(100);
+  wg::testing::PumpUntil([&] { return !slider->HasCapture(); });
   EXPECT_EQ(slider->Value(), 100);
   EXPECT_EQ(slider->CaptionText(), "Intensity: 100%");
   w.frame->controller().Tick();
@@ -225,7 +228,7 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
 TEST(MainDlg, UpDownStepsItsEdit) {
   Window w;
   w.frame->controller().ShowPage(kPageShape);
-  wg::testing::Pump(200);
+  EXPECT_TRUE(wg::testing::PumpUntilDrawn(w.frame));
   FormWindow* page = w.frame->pageWindow(kPageShape);
   const ControlDescriptor* iw = page->form().FindControl("iw");
   auto* updown = static_cast<wg::UpDown*>(page->Control(iw->extraid));
@@ -233,9 +236,9 @@ TEST(MainDlg, UpDownStepsItsEdit) {
   const wxRect r = updown->GetScreenRect();
   wxUIActionSimulator pointer;
   pointer.MouseMove(r.x + r.width / 2, r.y + r.height / 4);
-  wg::testing::Pump(50);
+  wg::testing::PumpUntil([&] { return wxGetMousePosition() == wxPoint(r.x + r.width / 2, r.y + r.height / 4); });
   pointer.MouseClick();
-  wg::testing::Pump(100);
+  wg::testing::PumpUntil([&] { return ParseDlgInt(page->Text(iw->id)) != before; });
   EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before + 1);
   wxKeyEvent down(wxEVT_KEY_DOWN);
   down.m_keyCode = WXK_DOWN;

@@ -52,12 +52,12 @@ struct Pages {
     frame = new MainDlg(tmp.str() + "/", std::move(d));
     frame->SetSize(1000, 760);
     frame->Show();
-    wg::testing::Pump(200);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(frame));  // after the start-up the window queued
   }
   ~Pages() {
     frame->controller().set_changes(0);
     frame->Destroy();
-    wg::testing::Pump(50);
+    EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame));
   }
   Project& project() { return frame->controller().project(); }
   FormWindow* Page(int page) {
@@ -124,7 +124,7 @@ TEST(PageForms, EachPageShowsItsNamedControlsAndDrawsThem) {
   static constexpr const char* kForms[] = {"ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm"};
   for (int page = 0; page < kPageCount; ++page) {
     FormWindow* w = p.Page(page);
-    wg::testing::Pump(100);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(w));
     ASSERT_TRUE(w->IsShown()) << page;
     int named = 0;
     for (wxWindow* c : w->GetChildren().front()->GetChildren()) {
@@ -158,7 +158,7 @@ TEST(PageForms, NumbersAndListItemsShowWhole) {
   for (int page = 0; page < kPageCount; ++page) {
     FormWindow* w = p.Page(page);
     p.frame->controller().Tick();  // the read-only fields are written by the poll
-    wg::testing::Pump(50);
+    EXPECT_TRUE(wg::testing::PumpUntilDrawn(w));
     for (const ControlDescriptor& d : w->form().Descriptors()) {
       wxWindow* c = w->Control(d.id);
       ASSERT_NE(c, nullptr) << d.key;

@@ -62,7 +62,9 @@ def main():
             check(item.name == name, "menu item %d named %r (got %r)" % (command, name, item.name))
             check(s.contains(pyatspi.STATE_ENABLED) == enabled, "menu item %d enabled=%s" % (command, enabled))
             if checked is not None:
-                check(s.contains(pyatspi.STATE_CHECKED) == checked, "menu item %d checked=%s" % (command, checked))
+                # Quick Colors shows (and its item is checked) once the frame is on the screen.
+                check(wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED) == checked, step=0.1),
+                      "menu item %d checked=%s" % (command, checked))
         check("MainMenu/File" in ids and "MainMenu/Help" in ids, "menu popups by id")
         # The template library bar: one page tab per shipped category, 21 named thumbnails.
         tabs = ids.get("TemplateBar/1131")

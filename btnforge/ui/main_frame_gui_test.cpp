@@ -79,7 +79,9 @@ class WxEnvironment : public wg::testing::WxTestEnvironment {
 };
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
-using wg::testing::Pump;
+using wg::testing::PumpUntil;
+using wg::testing::PumpUntilDeleted;
+using wg::testing::PumpUntilDrawn;
 
 // A pleasant test design: a rounded relief button with a caption.
 ButtonParams TestDesign(int hueShift = 0) {
@@ -136,18 +138,18 @@ class FrameTest : public ::testing::Test {
     frame_->SetSplashEnabled(false);
     frame_->SetSize(0, 0, 1280, 600);  // the view keeps 780 pixels beside the template bar
     frame_->Show();
-    Pump(50);
+    EXPECT_TRUE(PumpUntilDrawn(frame_));
   }
   void TearDown() override {
     frame_->document().SetModified(false);
     frame_->Close(true);
-    Pump(20);
+    EXPECT_TRUE(PumpUntilDeleted(frame_));
   }
   // Two ticks: the first renders, the second shows the new picture.
   void Ticks(int timer = 1) {
     frame_->PollTick(timer);
     frame_->PollTick(1);
-    Pump(60);
+    EXPECT_TRUE(PumpUntilDrawn(frame_->view()));
   }
   void Command(int command) {
     wxCommandEvent press(wxEVT_MENU, WxId(command));
@@ -317,9 +319,9 @@ TEST_F(FrameTest, SettingsAndPlacementGoToTheProfileOnClose) {
   frame->settings().exp_f = "/tmp/";
   frame->SetSize(30, 40, 500, 400);
   frame->Show();
-  Pump(50);
+  EXPECT_TRUE(PumpUntilDrawn(frame));
   frame->Close(true);
-  Pump(20);
+  EXPECT_TRUE(PumpUntilDeleted(frame));
   EXPECT_EQ(profile.GetInt("VnbOpt", "jpg_q", 0), 61);
   EXPECT_EQ(profile.GetInt("VnbOpt", "gif_c", 0), 2);
   EXPECT_EQ(profile.GetString("VnbOpt", "exp_f", ""), "/tmp/");
@@ -330,7 +332,7 @@ TEST_F(FrameTest, SettingsAndPlacementGoToTheProfileOnClose) {
   EXPECT_EQ(again->settings().jpg_q, 61);
   EXPECT_EQ(again->settings().exp_f, "/tmp/");
   again->Destroy();
-  Pump(10);
+  EXPECT_TRUE(PumpUntilDeleted(again));
 }
 
 TEST_F(FrameTest, MenusAndToolbarFollowTheTables) {
@@ -483,7 +485,7 @@ TEST_F(FrameTest, NudgeWrapsPushesLightingMarksModifiedAndIsSaved) {
   EXPECT_EQ(tools.pushes, 1);
   EXPECT_TRUE(frame_->document().modified());
   frame_->PollTick(1);  // the next tick shows the render the nudge made
-  Pump(60);
+  EXPECT_TRUE(PumpUntilDrawn(frame_->view()));
   EXPECT_NE(ViewCentre(), before);
   // Closing now asks to save (answered Cancel: the frame stays).
   fs::remove(MessageLogPath());
@@ -539,7 +541,7 @@ TEST_F(FrameTest, ColourCommandsFollowTheLightsAndCancelRestoresEveryButton) {
     wg::testing::SendMouse(strip, wxEVT_LEFT_DOWN, w / 4, 5);
     wg::testing::SendMouse(strip, wxEVT_MOTION, w * 3 / 4, 5);
     wg::testing::SendMouse(strip, wxEVT_LEFT_UP, w * 3 / 4, 5);
-    Pump(30);
+    PumpUntil([&] { return buttons[3]->hsl().h != saved[3].h; });
     EXPECT_NE(buttons[3]->hsl().h, saved[3].h);
     // Polling runs on under the dialog: the next tick takes the colour into the design.
     frame_->PollTick(1);
@@ -551,7 +553,7 @@ TEST_F(FrameTest, ColourCommandsFollowTheLightsAndCancelRestoresEveryButton) {
     dialog->Selector()->ProcessWindowEvent(pick);
     wg::testing::SendMouse(strip, wxEVT_LEFT_DOWN, w / 2, 5);
     wg::testing::SendMouse(strip, wxEVT_LEFT_UP, w / 2, 5);
-    Pump(30);
+    EXPECT_TRUE(PumpUntil([&] { return buttons[0]->hsl().h != saved[0].h; }));
     wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
     cancel.SetEventObject(dialog->FindWindow(wxID_CANCEL));
     dialog->FindWindow(wxID_CANCEL)->ProcessWindowEvent(cancel);
@@ -575,11 +577,11 @@ TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) 
   auto* library = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxSize(300, 100));
   frame->SetTemplateBar(library);
   frame->Show();
-  Pump(50);
+  EXPECT_TRUE(PumpUntilDrawn(frame));
   const auto run = [&](int command) {
     wxCommandEvent press(wxEVT_MENU, WxId(command));
     frame->GetEventHandler()->ProcessEvent(press);
-    Pump(50);
+    EXPECT_TRUE(PumpUntilDrawn(frame));  // the docking updates from the event queue
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
   };
   ASSERT_TRUE(library->IsShown());
@@ -596,16 +598,17 @@ TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) 
   const wxRect barRect = library->GetScreenRect();
   EXPECT_NEAR(barRect.GetRight(), frame->GetScreenPosition().x + frame->GetClientSize().x - 1, 3);
   wxUIActionSimulator sim;
-  sim.MouseMove(barRect.GetRight() - 6, barRect.GetTop() - 10);
-  Pump(100);
+  const wxPoint closeButton(barRect.GetRight() - 6, barRect.GetTop() - 10);
+  sim.MouseMove(closeButton);
+  PumpUntil([&] { return wxGetMousePosition() == closeButton; });
   sim.MouseClick();
-  for (int i = 0; i < 600 && library->IsShown(); ++i) Pump(100);
+  PumpUntil([&] { return !library->IsShown(); });
   EXPECT_FALSE(library->IsShown()) << "closed from its caption";
-  Pump(50);
+  PumpUntil([&] { return !frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)); });
   EXPECT_FALSE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
   run(cmd::ViewTemplateLibrary);
   frame->SetSize(700, 500);
-  Pump(100);
+  EXPECT_TRUE(PumpUntilDrawn(frame));
   EXPECT_NEAR(library->GetScreenRect().GetRight(), frame->GetScreenPosition().x + frame->GetClientSize().x - 1, 3);
   EXPECT_EQ(library->GetSize().x, barRect.GetWidth()) << "docked on the right at its width";
   run(cmd::ViewTemplateLibrary);
@@ -617,7 +620,7 @@ TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) 
   run(cmd::ViewToolbar);
   EXPECT_FALSE(frame->GetToolBar()->IsShown());
   frame->Close(true);
-  Pump(20);
+  EXPECT_TRUE(PumpUntilDeleted(frame));
   EXPECT_EQ(profile.GetInt("BarStates", "TemplateLibrary", -1), 0);
   EXPECT_EQ(profile.GetInt("BarStates", "ToolBar", -1), 0);
   EXPECT_EQ(profile.GetInt("BarStates", "StatusBar", -1), 1);
@@ -630,7 +633,7 @@ TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) 
   EXPECT_FALSE(again->GetToolBar()->IsShown());
   EXPECT_TRUE(again->GetStatusBar()->IsShown());
   again->Destroy();
-  Pump(10);
+  EXPECT_TRUE(PumpUntilDeleted(again));
 }
 
 // The menus as built: every entry of the table with its exact label, pictures only on normal
@@ -737,7 +740,7 @@ TEST_F(FrameTest, DropDownsShowTheToolbarPicturesOnScreen) {
     g_list_free(titles);
     gtk_menu_shell_select_item(GTK_MENU_SHELL(bar->GetHandle()), title);
     ASSERT_GE(MsUntilMapped(DropDown(bar, popup), std::chrono::steady_clock::now()), 0) << popup;
-    Pump(150);
+    EXPECT_TRUE(PumpUntilDrawn(DropDown(bar, popup)));
     if (const char* keep = std::getenv("WG_KEEP_SHOTS")) {
       const std::string name = PlainLabel(MainMenu()[popup].title);
       std::system(("/usr/bin/import -window root '" + std::string(keep) + "/menu-" + name + ".png'").c_str());
@@ -762,7 +765,7 @@ TEST_F(FrameTest, DropDownsShowTheToolbarPicturesOnScreen) {
       if (image) g_object_unref(image);
     }
     gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
-    Pump(30);
+    EXPECT_TRUE(PumpUntil([&] { return !gtk_widget_get_mapped(DropDown(bar, popup)); }));
   }
   for (int command : {cmd::FileNew, cmd::FileOpen, cmd::FileSave, cmd::ExportButtonImage, cmd::EditUndo, cmd::EditRedo,
                       cmd::EditCopyImage}) {
@@ -775,10 +778,14 @@ TEST_F(FrameTest, DropDownsShowTheToolbarPicturesOnScreen) {
 TEST_F(FrameTest, AltHOpensTheHelpMenuAndDropDownsOpenQuickly) {
   wxMenuBar* bar = frame_->GetMenuBar();
   wxUIActionSimulator sim;
-  sim.MouseMove(frame_->GetScreenRect().GetLeft() + 200, frame_->GetScreenRect().GetTop() + 200);
+  const wxPoint inside(frame_->GetScreenRect().GetLeft() + 200, frame_->GetScreenRect().GetTop() + 200);
+  sim.MouseMove(inside);
   frame_->Raise();
   frame_->view()->SetFocus();
-  Pump(100);
+  // The X server gives the frame the keyboard.
+  EXPECT_TRUE(PumpUntil([&] {
+    return wxGetMousePosition() == inside && frame_->IsActive() && wxWindow::FindFocus() == frame_->view();
+  }));
   struct Case {
     int key;
     int popup;
@@ -797,7 +804,8 @@ TEST_F(FrameTest, AltHOpensTheHelpMenuAndDropDownsOpenQuickly) {
       }
     }
     gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
-    Pump(50);
+    EXPECT_TRUE(PumpUntil([&] { return !gtk_widget_get_mapped(menu); }));
+    gdk_display_sync(gtk_widget_get_display(menu));  // the X server has let go of the keyboard for the next key
   }
   // Opened as a click on its title does, without the key's trip through the X server.
   for (int popup = 0; popup < 6; ++popup) {
@@ -811,7 +819,7 @@ TEST_F(FrameTest, AltHOpensTheHelpMenuAndDropDownsOpenQuickly) {
     EXPECT_GE(ms, 0) << popup;
     std::printf("drop-down %d shown after %.1f ms\n", popup, ms);
     gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
-    Pump(20);
+    EXPECT_TRUE(PumpUntil([&] { return !gtk_widget_get_mapped(menu); }));
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/wx_test_environment.h"
 
 namespace wg {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using testing::GrabClient;
 using testing::SameImage;
 const auto Mouse = testing::SendMouse;
-const auto Pump = testing::PumpEvents;
+using testing::PumpUntil;
 
 void Type(wxTextCtrl* edit, const char* text) {
   edit->Clear();
@@ -59,7 +60,7 @@ TEST(ColorBar, TypedRedAbove255AndGreyTripleTakeEffectWithinATick) {
     EXPECT_EQ(bar.Selector()->GetStringSelection(), "Light Source #1");
     const wxString g = bar.Edit(1)->GetValue(), b = bar.Edit(2)->GetValue();
     Type(bar.Edit(0), "300");
-    Pump(150);
+    PumpUntil([&] { return bar.Edit(0)->GetValue() == "255"; });  // the dialog's next tick
     EXPECT_EQ(bar.Edit(0)->GetValue(), "255");
     Vector3 rgb(255, wxAtoi(g), wxAtoi(b));
     const HslColor want = RGB2HSL(rgb);
@@ -68,7 +69,7 @@ TEST(ColorBar, TypedRedAbove255AndGreyTripleTakeEffectWithinATick) {
     EXPECT_EQ(bar.Swatch()->hsl().h, want.h);
 
     for (int i = 0; i < 3; ++i) Type(bar.Edit(i), "128");
-    Pump(150);
+    PumpUntil([&] { return v.c[0].s == 0.0f; });
     EXPECT_EQ(v.c[0].h, 160.0f);
     EXPECT_EQ(v.c[0].s, 0.0f);
     EXPECT_FLOAT_EQ(bar.Strip()->position(), 160.0f / 239.0f);
@@ -108,7 +109,7 @@ TEST(ColorBar, CancelAfterEditingTwoOfThreeRestoresBothAndRedrawsEveryWindow) {
     EXPECT_EQ(v.c[2].h, 0.0f) << "held at the left end";
     Mouse(strip, wxEVT_LEFT_UP, -50, 5);
     EXPECT_FALSE(strip->Dragging());
-    Pump(60);
+    EXPECT_TRUE(testing::PumpUntilDrawn(strip));
     EXPECT_TRUE(SameImage(GrabClient(strip), CanvasImage(strip->Picture())))
         << "the screen shows the painter's picture";
 
@@ -124,7 +125,7 @@ TEST(ColorBar, CancelAfterEditingTwoOfThreeRestoresBothAndRedrawsEveryWindow) {
     Mouse(bar.Grid(), wxEVT_LEFT_UP, g.x / 2, g.y / 2);
     EXPECT_NE(v.c[0].h, before[0].h);
     const int ticksBefore = ticks;
-    Pump(120);
+    PumpUntil([&] { return ticks > ticksBefore; });
     EXPECT_GT(ticks, ticksBefore) << "the owner's timers keep running";
   });
   EXPECT_EQ(result, wxID_CANCEL);

@@ -8,11 +8,12 @@
 
 #include <wx/string.h>
 
+#include "barsmith/app/web_links.h"
+
 class wxWindow;
 
 namespace barsmith {
 
-inline constexpr const char* kPlayerScheme = "bsplayer";
 inline constexpr const char* kPlayerHostPage = "bsplayer://app/host.html";
 
 // The player folder: beside the program, or WG_PLAYER_DIR when set (tests).

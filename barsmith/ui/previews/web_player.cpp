@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "barsmith/app/preview_log.h"
+#include "barsmith/app/web_links.h"
 #include "barsmith/ui/previews/link_page.h"
 #include "barsmith/ui/previews/player_scheme.h"
 #include "common/ui/accessible.h"
@@ -181,8 +182,9 @@ void WebPlayer::OnNavigating(wxWebViewEvent& e) {
 void WebPlayer::OnNewWindow(wxWebViewEvent& e) { HandOn(e.GetURL()); }
 
 void WebPlayer::HandOn(const wxString& url) {
-  const std::string text = url.utf8_string();
-  if (IsWebLink(text) && opener_) opener_(text);
+  // The preview movies carry their web addresses inside links of the player's scheme.
+  const std::string address = WebAddressOfPreviewLink(url.utf8_string());
+  if (!address.empty() && opener_) opener_(address);
 }
 
 }  // namespace barsmith

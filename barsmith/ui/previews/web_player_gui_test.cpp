@@ -143,20 +143,27 @@ TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
   player.SetLinkOpener([&](const std::string& url) { opened.push_back(url); });
   Project p = Shipped();
   p.captions = "One";
-  p.links = "https://example.com/one";
-  ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link.swf", 300, 120, kNavbarMovie, 0xFFFFFF));
-  ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == 1; }));
-  wxUIActionSimulator sim;
-  sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
-  RunUntil([] { return false; }, 0.2);
-  sim.MouseMove(player.View()->ClientToScreen(wxPoint(150, 60)));
-  RunUntil([] { return false; }, 0.3);
-  sim.MouseClick();
-  EXPECT_TRUE(RunUntil([&] { return !opened.empty(); }));
-  ASSERT_FALSE(opened.empty());
-  EXPECT_EQ(opened[0], "https://example.com/one");
-  EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
+  // The second address has a port the web view would not load: the browser gets it all the same.
+  int shown = 0;
+  for (const char* link : {"https://example.com/one", "http://127.0.0.1:9/one.html"}) {
+    p.links = link;
+    opened.clear();
+    ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link" + std::to_string(shown) + ".swf", 300, 120, kNavbarMovie, 0xFFFFFF));
+    ++shown;
+    ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown; }));
+    wxUIActionSimulator sim;
+    sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
+    RunUntil([] { return false; }, 0.2);
+    sim.MouseMove(player.View()->ClientToScreen(wxPoint(150, 60)));
+    RunUntil([] { return false; }, 0.3);
+    sim.MouseClick();
+    EXPECT_TRUE(RunUntil([&] { return !opened.empty(); })) << link;
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened[0], link);
+    EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
+  }
   // A right click opens no menu: no popup window appears.
+  wxUIActionSimulator sim;
   const int before = VisibleToplevels();
   sim.MouseClick(wxMOUSE_BTN_RIGHT);
   RunUntil([] { return false; }, 0.5);

@@ -13,6 +13,7 @@
 #include "common/ui/accessible.h"
 #include "common/ui/color_bar.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/wx_test_environment.h"
 
 namespace btnforge {
 namespace {
@@ -20,8 +21,7 @@ namespace {
 using wg::testing::GrabClient;
 using wg::testing::SameImage;
 const auto Mouse = wg::testing::SendMouse;
-
-void Settle() { wg::testing::PumpEvents(50); }
+using wg::testing::PumpUntilDrawn;
 
 struct Window {
   wxFrame frame{nullptr, wxID_ANY, "tool", wxDefaultPosition, wxSize(400, 300)};
@@ -33,7 +33,8 @@ TEST(ToolControls, SlidersFollowDragsHeldAtTheEndsAndShowThePaintersPicture) {
   auto* marker = new MarkerSlider(&win.frame, 1101, {10, 10}, {110, 14}, "Borders/1101", "Border width");
   auto* gradient = new GradientSlider(&win.frame, 1190, {10, 40}, {200, 21}, "QuickColors/1190", "Hue");
   auto* pad = new OffsetPad(&win.frame, 1105, {10, 70}, {60, 60}, "Shadow/1105", "Offset");
-  Settle();
+  // On the screen, where a press can take the pointer.
+  EXPECT_TRUE(PumpUntilDrawn(&win.frame));
   for (wg::PaintedControl* c : std::initializer_list<wg::PaintedControl*>{marker, gradient, pad}) {
     Mouse(c, wxEVT_LEFT_DOWN, 30, 5);
   }
@@ -57,7 +58,7 @@ TEST(ToolControls, SlidersFollowDragsHeldAtTheEndsAndShowThePaintersPicture) {
   EXPECT_EQ(wg::GetAccessibleInfo(marker).value, "1");
   marker->Disable();
   gradient->Refresh();
-  Settle();
+  EXPECT_TRUE(PumpUntilDrawn(&win.frame));
   for (wg::PaintedControl* c : std::initializer_list<wg::PaintedControl*>{marker, gradient, pad}) {
     EXPECT_TRUE(SameImage(GrabClient(c), wg::CanvasImage(c->Picture()))) << c->GetId();
   }
@@ -100,7 +101,7 @@ TEST(ToolControls, ColourButtonsTakeTheChoiceAndCancelRestores) {
   EXPECT_EQ(hsl->hsl().h, 20.0f) << "Cancel restores the colour the button had";
 
   hsl->Disable();
-  Settle();
+  EXPECT_TRUE(PumpUntilDrawn(hsl));
   EXPECT_TRUE(SameImage(GrabClient(hsl), wg::CanvasImage(hsl->Picture())));
 }
 
@@ -121,7 +122,7 @@ TEST(ToolControls, PreviewListsDrawTheirSourcesAndReportSelection) {
   shapes->ProcessWindowEvent(sel);
   EXPECT_EQ(events, 1);
   EXPECT_EQ(wg::GetAccessibleInfo(shapes).value, "1");
-  Settle();
+  EXPECT_TRUE(PumpUntilDrawn(shapes));
   const wxImage shot = GrabClient(shapes, wxRect(0, 0, shapes->GetClientSize().x, kShapeItemHeight));
   EXPECT_TRUE(SameImage(shot, wg::CanvasImage(shapes->ItemPicture(0, shapes->GetClientSize().x))));
 

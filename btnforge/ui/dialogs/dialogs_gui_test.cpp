@@ -33,7 +33,7 @@ namespace btnforge {
 namespace {
 
 namespace fs = std::filesystem;
-using wg::testing::Pump;
+using wg::testing::PumpUntilDrawn;
 
 wxWindow* FindById(wxWindow* root, const std::string& id) {
   if (wg::GetAccessibleInfo(root).id == id) return root;
@@ -192,12 +192,14 @@ class TemplateBarGui : public ::testing::Test {
                                 [this](const std::string& m) { reports_.push_back(m); });
     frame_->Show();
     frame_->SendSizeEvent();
-    Pump(50);
+    EXPECT_TRUE(PumpUntilDrawn(frame_));
     return bar;
   }
   void TearDown() override {
-    if (frame_) frame_->Destroy();
-    Pump(10);
+    if (frame_) {
+      frame_->Destroy();
+      EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame_));
+    }
   }
   wxFrame* frame_ = nullptr;
   std::vector<std::string> applied_, reports_;
@@ -247,13 +249,13 @@ TEST_F(TemplateBarGui, AShortBarScrollsTheListARowAtATimeAndPointsAtTheRowsShown
   wheel.m_linesPerAction = 1;
   wheel.SetEventObject(list->Cell(0));
   list->Cell(0)->ProcessWindowEvent(wheel);
-  Pump(20);
+  EXPECT_TRUE(PumpUntilDrawn(list));
   int first = 0;
   list->GetViewStart(nullptr, &first);
   EXPECT_EQ(first, 1);
   // Scrolled to the end, the last row lies inside the list and pointing at it hovers template 7.
   list->Scroll(0, 7);
-  Pump(20);
+  EXPECT_TRUE(PumpUntilDrawn(list));
   list->GetViewStart(nullptr, &first);
   EXPECT_GT(first, 1);
   const wxRect last = list->Cell(6)->GetRect();
@@ -268,7 +270,7 @@ TEST_F(TemplateBarGui, AShortBarScrollsTheListARowAtATimeAndPointsAtTheRowsShown
   EXPECT_EQ(fs::path(applied_[0]).filename(), "tmp21.vnb");
   // Back at the top, the first row is where it started.
   list->Scroll(0, 0);
-  Pump(20);
+  EXPECT_TRUE(PumpUntilDrawn(list));
   EXPECT_EQ(list->Cell(0)->GetPosition().y, 0);
   list->PointerAt(5, 10);
   EXPECT_EQ(list->Hover(), 0);

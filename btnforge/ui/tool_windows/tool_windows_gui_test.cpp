@@ -30,7 +30,8 @@
 namespace btnforge {
 namespace {
 
-using wg::testing::Pump;
+using wg::testing::PumpUntil;
+using wg::testing::PumpUntilDrawn;
 
 class ToolWindowsTest : public ::testing::Test {
  protected:
@@ -41,19 +42,19 @@ class ToolWindowsTest : public ::testing::Test {
     frame_->SetSplashEnabled(false);
     frame_->SetSize(0, 0, 900, 600);
     frame_->Show();
-    Pump(50);
+    EXPECT_TRUE(PumpUntilDrawn(frame_));
     frame_->NewDocument();
     Ticks();
   }
   void TearDown() override {
     frame_->document().SetModified(false);
     frame_->Close(true);
-    Pump(20);
+    EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame_));
   }
   void Ticks() {
     frame_->PollTick(1);
     frame_->PollTick(1);
-    Pump(40);
+    EXPECT_TRUE(PumpUntilDrawn(frame_->view()));
   }
   ToolWindow& W(ToolWindowId id) { return frame_->toolWindows()->window(id); }
   // Lighting's first "Rotate" slider dragged from its middle to its right end.
@@ -159,11 +160,12 @@ TEST_F(ToolWindowsTest, CtrlZTypedInTheCaptionEditUndoesTheLastChange) {
   auto* edit = static_cast<wxTextCtrl*>(W(ToolWindowId::Text).Control(twc::kTextCaption));
   W(ToolWindowId::Text).Raise();
   edit->SetFocus();
-  Pump(150);
+  // The X server gives the window the keyboard.
+  PumpUntil([&] { return W(ToolWindowId::Text).IsActive() && wxWindow::FindFocus() == edit; });
   ASSERT_EQ(wxWindow::FindFocus(), edit);
   wxUIActionSimulator sim;
   sim.Char('Z', wxMOD_CONTROL);
-  Pump(150);
+  PumpUntil([&] { return frame_->document().Params().light1Rotate == before; });  // the key's trip through the X server
   Ticks();
   EXPECT_EQ(frame_->document().Params().light1Rotate, before);
 }

@@ -3,8 +3,12 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/toplevel.h>
+
+#include <gtk/gtk.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace wg::testing {
@@ -42,6 +46,42 @@ bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds pati
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return true;
+}
+
+bool PumpQueued(std::chrono::milliseconds patience) {
+  auto ran = std::make_shared<bool>(false);
+  wxTheApp->CallAfter([ran] { *ran = true; });
+  return PumpUntil([&] { return *ran; }, patience);
+}
+
+namespace {
+
+gboolean CountDraw(GtkWidget*, cairo_t*, gpointer draws) {
+  ++*static_cast<int*>(draws);
+  return FALSE;
+}
+
+}  // namespace
+
+bool PumpUntilDrawn(GtkWidget* w, std::chrono::milliseconds patience) {
+  if (!PumpQueued(patience)) return false;
+  int draws = 0;
+  g_object_ref(w);
+  // After the widget's own handlers and its children: counted once the whole of it is drawn.
+  const gulong handler = g_signal_connect_after(w, "draw", G_CALLBACK(CountDraw), &draws);
+  gtk_widget_queue_draw(w);
+  const bool drawn = PumpUntil([&] { return draws > 0; }, patience);
+  g_signal_handler_disconnect(w, handler);
+  g_object_unref(w);
+  return drawn;
+}
+
+bool PumpUntilDrawn(wxWindow* w, std::chrono::milliseconds patience) {
+  return PumpUntilDrawn(static_cast<GtkWidget*>(w->GetHandle()), patience);
+}
+
+bool PumpUntilDeleted(const wxWindow* top, std::chrono::milliseconds patience) {
+  return PumpUntil([top] { return !wxTopLevelWindows.Find(top); }, patience);
 }
 
 }  // namespace wg::testing

@@ -11,6 +11,9 @@
 
 #include "common/testing/patience.h"
 
+class wxWindow;
+typedef struct _GtkWidget GtkWidget;
+
 namespace wg::testing {
 
 class WxTestEnvironment : public ::testing::Environment {
@@ -26,11 +29,25 @@ class WxTestEnvironment : public ::testing::Environment {
   bool initApp_;
 };
 
-// Handles pending events for about ms milliseconds.
+// Handles pending events for about ms milliseconds. A test does not use it to wait for
+// something to happen: it waits for the thing itself with the calls below.
 void Pump(int ms);
 
 // Handles events until `done` holds or `patience` passes (common/testing/patience.h); whether
 // it held.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience);
+
+// Handles the events queued so far: returns once an event queued after them has run. For a
+// check that something did not happen in answer to what was queued.
+bool PumpQueued(std::chrono::milliseconds patience = kPatience);
+
+// Handles the events queued so far, then has the toolkit draw `w` again and handles events
+// until it has: the screen then shows what `w` and its children paint now, at the place and
+// size the toolkit gave them. A window that is not on the screen is never drawn (false).
+bool PumpUntilDrawn(wxWindow* w, std::chrono::milliseconds patience = kPatience);
+bool PumpUntilDrawn(GtkWidget* w, std::chrono::milliseconds patience = kPatience);
+
+// Handles events until the top-level window `top`, destroyed, is deleted.
+bool PumpUntilDeleted(const wxWindow* top, std::chrono::milliseconds patience = kPatience);
 
 }  // namespace wg::testing
