@@ -206,10 +206,11 @@ void MainController::NewProject() {
   MarkUnchanged();
 }
 
+// The template's look replaces the project's and is work like any edit, kept from the next
+// question only by a save.
 void MainController::NewFromTemplate() {
   if (!DiscardConfirmed() || !dialogs_.RunTemplates(project_, false)) return;
   ShowLoaded();
-  MarkUnchanged();
 }
 
 void MainController::LoadProject() {

@@ -138,7 +138,8 @@ class MainController : public PageSwitcher, public PageHost {
   bool OpenProject(const std::string& path);
   // True when there is no unsaved work or the user agrees to discard it.
   bool DiscardConfirmed();
-  // The project as it stands is the one last loaded, saved or made new.
+  // The project as it stands is the one last loaded, saved or made new (New Project, or the
+  // start with whatever its template library gave). A template applied later is work.
   void MarkUnchanged() { unchanged_ = project_; }
   // A project just read (a file or a template): its layers and texts brought within bounds, the
   // windows refreshed, and a cut text reported once.

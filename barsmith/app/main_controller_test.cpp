@@ -62,7 +62,12 @@ struct FakeDialogs : MainDialogs {
     return n;
   }
   std::optional<std::string> TemplateName(const std::string&) override { return templateName; }
-  bool RunTemplates(Project&, bool) override { return false; }
+  // When set, the library applies a template that gives the button other corners.
+  bool templateApplies = false;
+  bool RunTemplates(Project& p, bool) override {
+    if (templateApplies) p.button.radius -= 5;
+    return templateApplies;
+  }
   void RunExport(Project&, const std::string&) override {}
   void DefineColors(Project& p, int) override { p.button.bclr.h = 3; }
   void OpenUrl(const std::string&) override {}
@@ -77,7 +82,8 @@ struct Main {
   FakeFormPort selectorPort;
   std::map<int, FakeFormPort> ports;
   std::vector<std::unique_ptr<ProForm>> forms;
-  Main() {
+  explicit Main(bool templateApplies = false) {
+    dialogs.templateApplies = templateApplies;
     c.selector().Create(selectorPort);
     for (int p = 0; p < kPageCount; ++p) {
       forms.push_back(MakePageForm(p, c, c.dataFolder()));
@@ -302,6 +308,24 @@ TEST(MainController, DiscardingWorkAsksFirst) {
   // Yes discards.
   m.dialogs.answers = {true};
   EXPECT_TRUE(m.c.CanClose());
+
+  // A template applied from the File menu is work: New Project and Exit ask, and No keeps its
+  // look. The look the start-up library gave is not.
+  m.c.LoadProject();
+  m.dialogs.templateApplies = true;
+  m.c.NewFromTemplate();
+  const int32_t look = m.c.project().button.radius;
+  EXPECT_NE(look, Project{}.button.radius);
+  m.dialogs.asked.clear();
+  m.dialogs.answers = {false, false};
+  m.c.NewProject();
+  EXPECT_FALSE(m.c.CanClose());
+  EXPECT_EQ(m.dialogs.asked, (std::vector<std::string>{kMsgDiscard, kMsgDiscard}));
+  EXPECT_EQ(m.c.project().button.radius, look);
+  m.dialogs.templateApplies = false;
+  Main started(true);
+  EXPECT_EQ(started.c.project().button.radius, look);
+  EXPECT_FALSE(started.c.HasUnsavedWork());
 
   // What is work: a layer added; what is not: a change taken back, a tab chosen, the numbers
   // the movie builds compute.

@@ -124,7 +124,41 @@ void Parse(wg::ArchiveReader& r, Project& p) {
 
 ProjectFileResult Failure(std::string message) { return {false, std::move(message)}; }
 
+enum class Parsed { Read, Refused, CutShort };
+
+Parsed ParseInto(std::span<const uint8_t> bytes, Project& project) {
+  // Parsed into a copy, taken over only when the whole file was read.
+  auto p = std::make_unique<Project>(project);
+  wg::ArchiveReader r(bytes);
+  try {
+    Parse(r, *p);
+  } catch (const Refused&) {
+    return Parsed::Refused;
+  } catch (const wg::ArchiveRefused&) {
+    return Parsed::Refused;
+  } catch (const wg::ArchiveEndOfFile&) {
+    return Parsed::CutShort;
+  }
+  Normalise(*p);
+  project = std::move(*p);
+  return Parsed::Read;
+}
+
+// The result of a parse; `path`, when known, names a file that ends early.
+ProjectFileResult ParseResult(Parsed parsed, const std::string& path) {
+  switch (parsed) {
+    case Parsed::Read: break;
+    case Parsed::Refused: return Failure(kMsgCannotOpenVersion);
+    case Parsed::CutShort: return Failure(path.empty() ? std::string(kMsgCommandFailed) : CutShortMessage(path));
+  }
+  return {};
+}
+
 }  // namespace
+
+std::string CutShortMessage(const std::string& path) {
+  return std::string(kMsgCommandFailed) + "\nFile could not be read, it is damaged or cut short:\n" + path;
+}
 
 std::vector<uint8_t> SerialiseProject(const Project& p) {
   wg::ArchiveWriter w;
@@ -150,21 +184,7 @@ std::vector<uint8_t> SerialiseProject(const Project& p) {
 }
 
 ProjectFileResult ParseProject(std::span<const uint8_t> bytes, Project& project) {
-  // Parsed into a copy, taken over only when the whole file was read.
-  auto p = std::make_unique<Project>(project);
-  wg::ArchiveReader r(bytes);
-  try {
-    Parse(r, *p);
-  } catch (const Refused&) {
-    return Failure(kMsgCannotOpenVersion);
-  } catch (const wg::ArchiveRefused&) {
-    return Failure(kMsgCannotOpenVersion);
-  } catch (const wg::ArchiveEndOfFile&) {
-    return Failure(kMsgCommandFailed);
-  }
-  Normalise(*p);
-  project = std::move(*p);
-  return {};
+  return ParseResult(ParseInto(bytes, project), {});
 }
 
 ProjectFileResult WriteProject(const Project& project, const std::string& path, const std::string& title,
@@ -188,7 +208,7 @@ ProjectFileResult ReadProject(const std::string& path, Project& project, int& ch
     if (got < sizeof chunk) break;
   }
   if (std::ferror(f.get())) return Failure(kMsgCannotOpen + path);
-  ProjectFileResult result = ParseProject(bytes, project);
+  ProjectFileResult result = ParseResult(ParseInto(bytes, project), path);
   if (result.ok) changes = 0;
   return result;
 }

@@ -21,6 +21,8 @@ inline constexpr const char* kMsgCannotOpenVersion = "File could not be opened b
 inline constexpr const char* kMsgCannotOpen = "File could not be opened: ";  // + path
 inline constexpr const char* kMsgCannotSave = "File could not be saved: ";   // + title
 inline constexpr const char* kMsgCommandFailed = "Command failed.";            // file ends early
+// What a load says of a file that ends early: the failure, then which file and why.
+std::string CutShortMessage(const std::string& path);
 
 // message: the text to show when !ok.
 using ProjectFileResult = wg::Result;
@@ -30,7 +32,8 @@ std::vector<uint8_t> SerialiseProject(const Project& project);
 
 // Reads a file image into `project`. Fields the file does not hold (the bar layers and the
 // later blocks of versions before 0x103, the rest of a short block) keep what SetDefaults or
-// the project before left, as the format asks. On failure `project` is unchanged.
+// the project before left, as the format asks. On failure `project` is unchanged; an image
+// that ends early gives kMsgCommandFailed, as no file is known to name.
 ProjectFileResult ParseProject(std::span<const uint8_t> bytes, Project& project);
 
 // Saves `project` at `path`; `title` names it in the failure message. On success the change
@@ -39,7 +42,7 @@ ProjectFileResult WriteProject(const Project& project, const std::string& path, 
                                int& changes);
 
 // Loads the project at `path`. On success the change counter becomes 0; on failure nothing
-// changes.
+// changes, and a file that ends early is named in CutShortMessage.
 ProjectFileResult ReadProject(const std::string& path, Project& project, int& changes);
 
 }  // namespace barsmith

@@ -12,6 +12,7 @@
 #include "common/maker_settings.h"
 #include "barsmith/movie/record_fields.h"
 #include "barsmith/movie/recording_error_dlg.h"
+#include "common/testing/files.h"
 #include "common/testing/temp_dir.h"
 
 namespace barsmith {
@@ -145,6 +146,28 @@ TEST(ProjectFile, SaveAndLoadThroughFiles) {
   EXPECT_FALSE(opened.ok);
   EXPECT_EQ(opened.message, "File could not be opened: " + missing);
   EXPECT_EQ(changes, 4);
+
+  // A file cut short is named with what is wrong with it; a foreign one keeps its message.
+  const std::string saved_bytes = wg::testing::ReadFile(path);
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string message;
+  } spoilt[] = {
+      {"cut.sbp", saved_bytes.substr(0, 100),
+       "Command failed.\nFile could not be read, it is damaged or cut short:\n" + (dir / "cut.sbp").string()},
+      {"empty.sbp", "", CutShortMessage((dir / "empty.sbp").string())},
+      {"foreign.sbp", "not a navigation bar project\n", kMsgCannotOpenVersion},
+  };
+  for (const auto& c : spoilt) {
+    const std::string file = (dir / c.name).string();
+    wg::testing::WriteFile(file, c.bytes);
+    const auto read = ReadProject(file, q, changes);
+    EXPECT_FALSE(read.ok) << c.name;
+    EXPECT_EQ(read.message, c.message) << c.name;
+    EXPECT_EQ(q, p) << c.name;
+    EXPECT_EQ(changes, 4) << c.name;
+  }
 }
 
 // An old file: the current format cut after the button layers, with sizes in pixels.

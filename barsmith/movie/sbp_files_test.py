@@ -10,6 +10,7 @@ import tempfile
 
 SBPTOOL = os.path.join(os.environ["WG_BIN_DIR"], "sbptool")
 VERSION_MSG = "File could not be opened by this version of the software"
+CUT_MSG = "Command failed.\nFile could not be read, it is damaged or cut short:\n%s"
 failures = []
 
 
@@ -54,8 +55,8 @@ def run(*args):
     return subprocess.run([SBPTOOL, *args], capture_output=True, text=True)
 
 
-def info(data):
-    with tempfile.NamedTemporaryFile(suffix=".sbp", delete=False) as f:
+def info(data, path=None):
+    with (open(path, "wb") if path else tempfile.NamedTemporaryFile(suffix=".sbp", delete=False)) as f:
         f.write(data)
     r = run("info", f.name)
     os.unlink(f.name)
@@ -117,11 +118,14 @@ refused = {
     "version 0xFF": (project(0xFF, [layer()]), VERSION_MSG),
     "button block 69": (project(0x103, [layer()], block_size=69, bblock=button_block() + b"\0"), VERSION_MSG),
     "101 layers": (project(0x103, [layer()] * 101), VERSION_MSG),
-    "truncated": (good[:-1], "Command failed."),
-    "empty": (b"", "Command failed."),
+    "truncated": (good[:-1], CUT_MSG),
+    "cut after 100 bytes": (good[:100], CUT_MSG),
+    "empty": (b"", CUT_MSG),
 }
 for what, (data, msg) in refused.items():
-    r, f = info(data)
+    spoilt = os.path.join(tmp, "spoilt.sbp")
+    r, f = info(data, spoilt)
+    msg = msg % spoilt if "%s" in msg else msg
     check(r.returncode == 1 and r.stderr.strip() == msg and not r.stdout, "%s refused: %r" % (what, r.stderr))
 
 # convert: an old file comes out in the current version, readable here.

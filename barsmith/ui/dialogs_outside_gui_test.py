@@ -8,11 +8,13 @@ comes back in front when the main window is raised and activated, and a key clos
 export the export dialog closes by its "Close Window..." button, and by Escape with the summary
 page clicked. One pasted caption: New Project, Load Project and Exit ask before discarding it
 (answered No: the caption stays, the program runs). Saved: New Project, Load Project and Exit
-ask nothing, and the loaded file holds the caption.
+ask nothing, and the loaded file holds the caption. Before that, another template applied
+through File > New From Template...: Exit and New Project ask (answered No: its look stays).
 
-Second start, without a player and with a file that is no project: the player check opens in
-front with the keyboard and Escape closes it; then the file's message, the template library as
-at any start, and a new project.
+Second start, without a player and with a project file cut short: the player check opens in
+front with the keyboard and Escape closes it; then the message that names the file and its
+fault, the template library as at any start, and a new project. Load Project of a file that is
+no project and of the file cut short gives each its message, and Exit asks nothing.
 
 Usage: dbus-run-session -- /usr/bin/python3 dialogs_outside_gui_test.py PATH/TO/barsmith
 """
@@ -29,7 +31,7 @@ from Xlib.error import XError
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
 from atspi_support import (centre, check, end_session, exit_with_report, extents, find, screen, showing,  # noqa: E402
-                           start_bus, wait_for)
+                           start_bus, states, wait_for)
 import outside_steps as steps  # noqa: E402
 from outside_steps import text_of  # noqa: E402
 from patience import PATIENCE  # noqa: E402
@@ -38,9 +40,13 @@ import x_input  # noqa: E402
 DESKTOP_ENTRY = os.path.join(HERE, "../../data/desktop/barsmith.desktop")
 SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
 ID_FILE_EXPORT, ID_FILE_NEW, ID_FILE_LOAD, ID_FILE_SAVE, ID_FILE_EXIT = 32795, 32771, 32787, 32772, 32774
+ID_FILE_TEMPLATE = 32794
 ID_ABOUT = 32786
 DISCARD = "Are you sure you whish to discard current project data?"
 NOT_A_PROJECT = "File could not be opened by this version of the software"
+CUT_SHORT = "Command failed.\nFile could not be read, it is damaged or cut short:\n"  # + the path
+# A template whose look differs from the shipped project's: its font size.
+OTHER_TEMPLATE, OTHER_FONT_SIZE = "Steel Bevel", "10"
 DEFAULT_CAPTION = "Your Text"
 PLAYER_CHECK = "Download Abobe Flash Player"
 
@@ -164,6 +170,31 @@ def chooser_showing(app):
     return find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER and showing(o)) is not None
 
 
+def template_is_work(process, app, work):
+    """File > New From Template..., another template chosen in the list and applied: the project
+    takes its look, and Exit and New Project ask before discarding it (answered No: it stays)."""
+    before = questions(work)
+    if not steps.choose(app, "File", ID_FILE_TEMPLATE, lambda: steps.find_id(app, "TmpDlg/1101", 0)):
+        return
+    check(questions(work) == before, "New From Template asks nothing about a project just opened")
+
+    def item():
+        templates = steps.find_id(app, "TmpDlg/1101", 0)
+        return templates and find(templates, lambda o: o.name == OTHER_TEMPLATE and showing(o))
+    check(steps.click_until(app, item(), lambda: item() and states(item()).contains(pyatspi.STATE_SELECTED)),
+          "%s is chosen in the template list" % OTHER_TEMPLATE)
+    size = steps.find_id(app, "TextForm/size", 0, showing_only=False)
+    check(steps.click_until(app, "TmpDlg/1059", lambda: steps.find_id(app, "TmpDlg", 0) is None)
+          and wait_for(lambda: size is not None and text_of(size) == OTHER_FONT_SIZE, PATIENCE, 0.25),
+          "\"Cusomize Template,,,\" gives the project the template's look (font size %r)" % (size and text_of(size)))
+    for name, code in (("Exit", ID_FILE_EXIT), ("New Project", ID_FILE_NEW)):
+        before = questions(work)
+        check(steps.choose(app, "File", code, lambda: questions(work) > before),
+              "%s asks before discarding the template's look" % name)
+        check(process.poll() is None and text_of(size) == OTHER_FONT_SIZE,
+              "%s answered No keeps the template's look and the program" % name)
+
+
 def work_is_kept_until_saved(process, app, work, saved):
     caption = steps.find_id(app, "TextForm/btnt")
     check(caption is not None, "the caption edit shows")
@@ -212,17 +243,33 @@ def start_with_project(program):
         about_in_front_and_closed_by_a_key(process, app, main)
         export_then_close(process, app, "button")
         export_then_close(process, app, "Escape")
+        template_is_work(process, app, work)
         work_is_kept_until_saved(process, app, work, os.path.join(work, "saved.sbp"))
     finally:
         end_session(process, work)
+
+
+def load_refused(app, work, path, message):
+    """Load Project of `path`: the program shows `message` and nothing more."""
+    before = len(messages(work))
+    if steps.choose(app, "File", ID_FILE_LOAD, lambda: chooser_showing(app)):
+        steps.file_chooser_enter(app, path)
+    check(wait_for(lambda: messages(work)[before:] == [message], PATIENCE, 0.25),
+          "Load Project of %s shows its message (%s)" % (os.path.basename(path), messages(work)[before:]))
 
 
 def start_with_no_project(program):
     work = tempfile.mkdtemp(prefix="bs_dialogs_")
     process = None
     try:
-        given = os.path.join(work, "broken.sbp")
+        # The given file is a project cut short; the one loaded later is no project at all.
+        given = os.path.join(work, "cut.sbp")
+        with open(SHIPPED_PROJECT, "rb") as f:
+            cut = f.read(100)
         with open(given, "wb") as f:
+            f.write(cut)
+        foreign = os.path.join(work, "foreign.sbp")
+        with open(foreign, "wb") as f:
             f.write(b"not a navigation bar project\n")
         # No player beside the program: the player check's dialog comes first.
         process, app = steps.start_navbar(desktop_command(program, given), work,
@@ -236,13 +283,16 @@ def start_with_no_project(program):
               "the player check opens in front of the main window with the keyboard")
         check(steps.until(lambda: x_input.key("Escape"), lambda: steps.window_titled(process, PLAYER_CHECK) is None),
               "Escape closes the player check")
-        check(wait_for(lambda: messages(work) == [NOT_A_PROJECT], PATIENCE, 0.25),
-              "a file that is no project gets its message (%s)" % messages(work))
+        check(wait_for(lambda: messages(work) == [CUT_SHORT + given], PATIENCE, 0.25),
+              "a file cut short is named with its fault (%s)" % messages(work))
         if steps.leave_library(process, app, False):
             check(wait_for(lambda: steps.window_titled(process, title("Untitled Document")), PATIENCE, 0.25),
                   "after the message the program runs a new project")
+            load_refused(app, work, foreign, NOT_A_PROJECT)
+            load_refused(app, work, given, CUT_SHORT + given)
+            shown = len(messages(work))
             check(steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None)
-                  and messages(work) == [NOT_A_PROJECT], "Exit ends the program without a question")
+                  and len(messages(work)) == shown, "Exit ends the program without a question")
     finally:
         end_session(process, work)
 
