@@ -37,10 +37,6 @@ bool MainApp::OnInit() {
   }
   SetTopWindow(frame);
   wg::KeepDialogsInFront(*frame);
-  frame->Bind(wxEVT_DESTROY, [this, frame](wxWindowDestroyEvent& e) {
-    e.Skip();
-    if (e.GetEventObject() == frame) ExitMainLoop();
-  });
   wg::ShowFirstTime(*frame);
   frame->Maximize();
   return true;

@@ -140,10 +140,7 @@ void MainDlg::RunCommand(int code) {
     case ID_FILE_SAVE_TEMPLATE: return c.SaveAsTemplate();
     case ID_FILE_EXPORT: return c.ExportForWeb();
     case ID_FILE_EXIT:
-      if (c.CanClose()) {
-        timer_.Stop();
-        Destroy();
-      }
+      Close();
       return;
     case ID_LAYER_DUP: return c.DuplicateLayer();
     case ID_LAYER_REMOVE: return c.RemoveLayer();
@@ -167,6 +164,7 @@ void MainDlg::OnMenu(wxCommandEvent& e) {
   CallAfter([this, id] { RunCommand(CommandCode(id)); });
 }
 
+// File > Exit and the close box both end here.
 void MainDlg::OnClose(wxCloseEvent& e) {
   if (e.CanVeto() && !controller_.CanClose()) {
     e.Veto();

@@ -2,72 +2,61 @@
 
 #include <dirent.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace barsmith {
 
 namespace {
 
-// What /proc/PID/stat says of a process: its name (cut to 15 characters), state and parent.
-struct ProcStat {
-  std::string name;
-  char state = 0;
-  pid_t parent = 0;
-};
-
-bool ReadStat(pid_t pid, ProcStat& out) {
-  char path[64];
-  std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(pid));
-  FILE* f = std::fopen(path, "r");
-  if (!f) return false;
-  char buf[512];
-  const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
-  std::fclose(f);
-  buf[n] = '\0';
-  // "pid (name) state ppid ...": the name may hold spaces and parentheses; it ends at the last ')'.
-  const char* open = std::strchr(buf, '(');
-  const char* close = std::strrchr(buf, ')');
-  if (!open || !close || close < open || close[1] == '\0') return false;
-  out.name.assign(open + 1, close);
-  int parent = 0;
-  if (std::sscanf(close + 2, "%c %d", &out.state, &parent) != 2) return false;
-  out.parent = parent;
-  return true;
+// This process's children as the system keeps them, listed per thread (a child belongs to the
+// thread that started it).
+std::vector<pid_t> Children() {
+  std::vector<pid_t> children;
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return children;
+  while (const dirent* task = readdir(tasks)) {
+    if (task->d_name[0] == '.') continue;
+    std::ifstream list(std::string("/proc/self/task/") + task->d_name + "/children");
+    for (pid_t pid = 0; list >> pid;) children.push_back(pid);
+  }
+  closedir(tasks);
+  return children;
 }
 
-bool IsWebHelper(const std::string& name) {
-  return name.rfind("WebKitWebProces", 0) == 0 || name.rfind("WebKitNetworkP", 0) == 0;
+// Whether the running child `pid` runs one of the web engine's helper programs
+// (WebKitWebProcess, WebKitNetworkProcess, WebKitGPUProcess).
+bool RunsWebHelper(pid_t pid) {
+  std::error_code failed;
+  const std::string program =
+      std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", failed).filename().string();
+  return !failed && program.starts_with("WebKit") && program.ends_with("Process");
+}
+
+// Whether the child `pid` has ended. Its exit status is left to the web engine, which waits
+// for its helpers itself.
+bool Ended(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == pid;
 }
 
 }  // namespace
 
-std::vector<pid_t> WebHelperProcesses() {
-  std::vector<pid_t> found;
-  DIR* dir = opendir("/proc");
-  if (!dir) return found;
-  const pid_t self = getpid();
-  while (const dirent* entry = readdir(dir)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    if (pid <= 0 || *end != '\0') continue;
-    ProcStat stat;
-    if (ReadStat(static_cast<pid_t>(pid), stat) && stat.parent == self && stat.state != 'Z' && IsWebHelper(stat.name))
-      found.push_back(static_cast<pid_t>(pid));
-  }
-  closedir(dir);
-  return found;
-}
-
 void EndWebHelperProcesses(std::chrono::milliseconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  for (pid_t pid : WebHelperProcesses()) kill(pid, SIGTERM);
-  // A helper that has ended waits for the system to be told by us (a zombie) and counts as
-  // gone. The main loop is not run here: the engine would still answer into views that are gone.
-  while (!WebHelperProcesses().empty() && std::chrono::steady_clock::now() < deadline) usleep(10000);
+  std::vector<pid_t> helpers = Children();
+  std::erase_if(helpers, [](pid_t pid) { return !RunsWebHelper(pid); });
+  for (pid_t pid : helpers) kill(pid, SIGTERM);
+  // The main loop is not run here: the engine would still answer into views that are gone.
+  const auto running = [&helpers] { return std::ranges::any_of(helpers, [](pid_t pid) { return !Ended(pid); }); };
+  while (running() && std::chrono::steady_clock::now() < deadline) usleep(10000);
 }
 
 }  // namespace barsmith
