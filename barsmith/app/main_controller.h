@@ -115,8 +115,9 @@ class MainController : public PageSwitcher, public PageHost {
 
   Project& project() { return project_; }
   int page() const { return page_; }
+  // The changes counted since the project was last loaded or saved; what decides whether work
+  // is unsaved is HasUnsavedWork, not this count.
   int changes() const { return changes_; }
-  void set_changes(int n) { changes_ = n; }
   int layerno() const { return layerno_; }
   const std::string& path() const { return path_; }
   const std::string& title() const { return title_; }

@@ -132,14 +132,14 @@ TEST(MainController, StartsOnTextOptionsAndSwitchesPages) {
 TEST(MainController, TicksCountChangesAndColoursButNotTheBackground) {
   Main m;
   m.c.Tick();  // the start's refresh
-  m.c.set_changes(0);
+  const int counted = m.c.changes();
   EXPECT_FALSE(m.c.Tick());
   m.c.project().button.fclr1.h = 12;
   EXPECT_TRUE(m.c.Tick());
   EXPECT_FALSE(m.c.Tick());
   m.c.DefineColors(2);  // only the background: no change counted
   EXPECT_FALSE(m.c.Tick());
-  EXPECT_EQ(m.c.changes(), 1);
+  EXPECT_EQ(m.c.changes(), counted + 1);
   // A tick during a bad layer index skips the layer form without repeating reports forever.
   RecordingErrorDlg errors;
   m.c.ShowPage(kPageButton);
@@ -187,7 +187,9 @@ TEST(MainController, FilesAndTemplates) {
   Main m;
   const std::string saved = m.tmp / "bar";
   m.dialogs.savePath = saved;
-  m.c.set_changes(4);
+  m.c.project().button.fclr1.h = 12;
+  m.c.Tick();
+  ASSERT_GT(m.c.changes(), 0);
   m.c.SaveAs();
   EXPECT_EQ(m.c.path(), saved + ".sbp");
   EXPECT_EQ(m.view.title, "Tarnwick Bar Composer: bar");
@@ -200,12 +202,19 @@ TEST(MainController, FilesAndTemplates) {
   wg::testing::WriteFile(m.tmp / "later.sbp", std::string(bytes.begin(), bytes.end()));
   m.dialogs.openPath = m.tmp / "later.sbp";
   m.c.Tick();
-  m.c.set_changes(3);
+  // Two changes counted that undo each other: nothing unsaved, so nothing is asked.
+  const int counted = m.c.changes() + 2;
+  m.c.project().button.fclr1.h = 30;
+  m.c.Tick();
+  m.c.project().button.fclr1.h = 12;
+  m.c.Tick();
+  ASSERT_EQ(m.c.changes(), counted);
   const Project kept = m.c.project();
   m.c.LoadProject();
+  EXPECT_TRUE(m.dialogs.asked.empty());
   EXPECT_EQ(m.dialogs.messages.back(), kMsgCannotOpenVersion);
   EXPECT_EQ(m.c.project(), kept);
-  EXPECT_EQ(m.c.changes(), 3);
+  EXPECT_EQ(m.c.changes(), counted);
   EXPECT_EQ(m.c.path(), saved + ".sbp");
   m.dialogs.answers = {true};
   m.c.SaveProject();
@@ -256,14 +265,16 @@ TEST(MainController, ExportNameAndNewProject) {
   for (const Case& c : cases) EXPECT_EQ(MainController::ExportDialogName(c.title), c.name);
   Main m;
   m.c.project().buttonLayers.AddLayer("X", false);
+  m.c.project().button.fclr1.h = 12;
   m.c.Tick();
-  m.c.set_changes(6);
+  const int counted = m.c.changes();
+  ASSERT_GT(counted, 0);
   m.dialogs.answers = {false};
   m.c.NewProject();
   EXPECT_EQ(m.c.project().buttonLayers.lnum, 2);
   m.c.NewProject();
   EXPECT_EQ(m.c.project().buttonLayers.lnum, 1);
-  EXPECT_EQ(m.c.changes(), 6);
+  EXPECT_EQ(m.c.changes(), counted) << "making new counts nothing";
 }
 
 // Work the user made since the project was last loaded, saved or made new is discarded only

@@ -160,6 +160,10 @@ TEST(ExportDlg, SizesFollowTheExportRuleAndTheExportShowsItsSummary) {
   EXPECT_EQ(dialog.sizeEdit(0)->GetValue(), "481");
   static_cast<wg::UpDown*>(dialog.FindWindow(1082))->Step(false);
   EXPECT_EQ(dialog.sizeEdit(1)->GetValue(), "39");
+  // A number typed above the top steps down from the top.
+  dialog.sizeEdit(0)->SetValue("20000");
+  static_cast<wg::UpDown*>(dialog.FindWindow(1081))->Step(false);
+  EXPECT_EQ(dialog.sizeEdit(0)->GetValue(), "9999");
   const struct {
     const char* text;
     int shown;

@@ -13,10 +13,11 @@
 #include "barsmith/movie/st_base.h"
 #include "barsmith/movie/web_export.h"
 #include "barsmith/ui/previews/link_page.h"
-#include "barsmith/ui/escape_closes.h"
+#include "common/ui/closing_keys.h"
 #include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
 #include "common/ui/message_box.h"
+#include "common/stepped_number.h"
 #include "common/web_browser.h"
 
 namespace barsmith {
@@ -107,15 +108,14 @@ ExportDlg::ExportDlg(wxWindow* parent, const std::string& dataFolder, int32_t ve
     wxTextCtrl* edit = edits[i];
     for (const bool up : {true, false}) {
       FindWindow(sizes[i].spin)->Bind(up ? wxEVT_SPIN_UP : wxEVT_SPIN_DOWN, [edit, up](wxSpinEvent&) {
-        edit->SetValue(wxString::Format("%d", std::clamp(ReadInt(edit) + (up ? 1 : -1), 10, 10000)));
+        edit->SetValue(std::to_string(wg::SteppedNumber(ReadInt(edit), up ? 1 : -1, 10, 10000)));
       });
     }
     edit->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdatePreview(); });
   }
   browse_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Browse(); });
   save_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunExport(); });
-  SetEscapeId(wxID_CANCEL);
-  CloseOnEscape(*this);
+  wg::CloseOnEscape(*this);
 
   width_->ChangeValue(wxString::Format("%d", project_.nbsx));
   height_->ChangeValue(wxString::Format("%d", project_.nbsy));

@@ -15,6 +15,7 @@
 #include "barsmith/ui/slider2.h"
 #include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
+#include "common/stepped_number.h"
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -304,8 +305,7 @@ void FormWindow::OnSpin(int spinId, int delta) {
   const auto buddy = spinBuddy_.find(spinId);
   if (buddy == spinBuddy_.end()) return;
   const auto [lo, hi] = spinRange_[spinId];
-  const int value = std::clamp(ParseDlgInt(Text(buddy->second)) + delta, lo, hi);
-  SetText(buddy->second, std::to_string(value));
+  SetText(buddy->second, std::to_string(wg::SteppedNumber(ParseDlgInt(Text(buddy->second)), delta, lo, hi)));
 }
 
 void FormWindow::OnControlWheel(wxMouseEvent& e) {

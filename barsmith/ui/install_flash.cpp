@@ -11,7 +11,7 @@
 #include "barsmith/ui/previews/player_scheme.h"
 #include "barsmith/app/pro_form.h"
 #include "barsmith/ui/previews/link_page.h"
-#include "barsmith/ui/escape_closes.h"
+#include "common/ui/closing_keys.h"
 #include "common/ui/accessible.h"
 #include "common/web_browser.h"
 
@@ -41,8 +41,7 @@ InstallFlash::InstallFlash(wxWindow* parent, const PlayerCheck& check)
   sizer->Add(page, 1, wxEXPAND | wxALL, DluX(7));
   sizer->Add(download, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, DluX(7));
   SetSizerAndFit(sizer);
-  SetEscapeId(wxID_CANCEL);
-  CloseOnEscape(*this);
+  wg::CloseOnEscape(*this);
 }
 
 bool InstallFlash::RunIfNeeded(wxWindow* parent, const PlayerCheck& check) {

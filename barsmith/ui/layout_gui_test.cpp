@@ -62,7 +62,6 @@ struct Scene {
   }
   ~Scene() {
     if (!frame) return;
-    frame->controller().set_changes(0);
     frame->Destroy();
     EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame));
   }

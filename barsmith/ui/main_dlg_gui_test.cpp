@@ -53,7 +53,6 @@ struct Window {
     EXPECT_TRUE(wg::testing::PumpUntilDrawn(frame));  // after the start-up the window queued
   }
   ~Window() {
-    frame->controller().set_changes(0);
     frame->Destroy();
     EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame));
   }
@@ -224,7 +223,8 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
 }
 
 // The up-down buttons beside a number edit: a pointer click on the upper half and the Down
-// key step the edit's number; the poll stores it.
+// key step the edit's number; the poll stores it. A typed number out of range is brought into
+// it before the step.
 TEST(MainDlg, UpDownStepsItsEdit) {
   Window w;
   w.frame->controller().ShowPage(kPageShape);
@@ -247,6 +247,10 @@ TEST(MainDlg, UpDownStepsItsEdit) {
   EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before - 1);
   w.frame->controller().Tick();
   EXPECT_EQ(w.frame->controller().project().button.iw, before - 1);
+  // A number typed above the top steps down from the top.
+  page->SetText(iw->id, std::to_string(iw->max + 300));
+  updown->ProcessWindowEvent(down);
+  EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), iw->max - 1);
 }
 
 TEST(Slider2, KeysAndDigitsSetValuesAndDisabledDrawsGrey) {

@@ -55,7 +55,6 @@ struct Pages {
     EXPECT_TRUE(wg::testing::PumpUntilDrawn(frame));  // after the start-up the window queued
   }
   ~Pages() {
-    frame->controller().set_changes(0);
     frame->Destroy();
     EXPECT_TRUE(wg::testing::PumpUntilDeleted(frame));
   }

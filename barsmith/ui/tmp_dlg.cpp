@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "barsmith/app/pro_form.h"
-#include "barsmith/ui/escape_closes.h"
+#include "common/ui/closing_keys.h"
 #include "common/ui/accessible.h"
 #include "common/ui/message_box.h"
 
@@ -72,8 +72,7 @@ TmpDlg::TmpDlg(wxWindow* parent, const std::string& dataFolder, int32_t version,
     OnApply(e);
   });
   Bind(wxEVT_TIMER, &TmpDlg::OnTimer, this);
-  SetEscapeId(wxID_CANCEL);
-  CloseOnEscape(*this);
+  wg::CloseOnEscape(*this);
   SetAffirmativeId(1059);
 }
 

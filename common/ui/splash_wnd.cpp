@@ -4,7 +4,7 @@
 #include <wx/font.h>
 
 #include "common/ui/accessible.h"
-#include "common/ui/first_keys.h"
+#include "common/ui/closing_keys.h"
 
 namespace wg {
 
@@ -57,15 +57,8 @@ SplashWnd::SplashWnd(const SplashLook& look, bool timed, wxWindow* parent)
   Bind(wxEVT_PAINT, &SplashWnd::OnPaint, this);
   Bind(wxEVT_TIMER, &SplashWnd::OnTimer, this);
   Bind(wxEVT_LEFT_DOWN, &SplashWnd::OnLeftDown, this);
-  Bind(wxEVT_CHAR_HOOK, &SplashWnd::OnKeyDown, this);
-  // The window has no control to hold the focus, so the toolkit hands it no key events: take
-  // them from the window itself.
-  if (look_.keyCloses) {
-    TakeKeysFirst(*this, [this](const PressedKey&) {
-      Finish();
-      return true;
-    });
-  }
+  // Without keyCloses, Escape and Enter keep their standard dialog meaning.
+  if (look_.keyCloses) CloseOnKey(*this, ClosingKey::Any, [this] { Finish(); });
   if (timed_ || look_.timerWhenStay) timer_.Start(100);
   // The two uses of this window carry one title; outside readers tell them apart by name.
   const wxString product = look.windowText.empty() ? wxString() : " " + look.windowText;
@@ -108,14 +101,6 @@ void SplashWnd::OnTimer(wxTimerEvent&) { Tick(); }
 void SplashWnd::OnLeftDown(wxMouseEvent& event) {
   Click(event.GetX(), event.GetY());
   event.Skip();
-}
-
-void SplashWnd::OnKeyDown(wxKeyEvent& event) {
-  if (look_.keyCloses) {
-    Finish();
-    return;
-  }
-  event.Skip();  // Escape and Enter keep their standard dialog meaning
 }
 
 void SplashWnd::Finish() {

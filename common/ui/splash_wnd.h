@@ -42,7 +42,6 @@ class SplashWnd : public wxDialog {
   void OnPaint(wxPaintEvent&);
   void OnTimer(wxTimerEvent&);
   void OnLeftDown(wxMouseEvent&);
-  void OnKeyDown(wxKeyEvent&);
   void Finish();
 
   SplashLook look_;

@@ -7,6 +7,7 @@
 
 #include "btnforge/app/language_table.h"
 #include "btnforge/model/button_params_fields.h"
+#include "common/stepped_number.h"
 
 namespace btnforge {
 
@@ -55,8 +56,7 @@ std::string NumberText(double v) {
 std::string ToolWindowCore::SteppedText(int spinId, int delta) const {
   for (const CtlDesc& c : desc_.controls) {
     if (c.id != spinId || c.kind != CtlKind::Spin) continue;
-    const double lo = c.lo, hi = c.hi;
-    return NumberText(std::clamp(std::clamp(EditNumber(model_.At(c.buddy).text), lo, hi) + delta, lo, hi));
+    return std::to_string(wg::SteppedNumber(static_cast<int64_t>(EditNumber(model_.At(c.buddy).text)), delta, c.lo, c.hi));
   }
   return {};
 }

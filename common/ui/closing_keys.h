@@ -1,0 +1,27 @@
+// Keys that close a window, whichever control has the focus: they are taken from the window
+// itself before any control sees them, since a web view that has the focus keeps the keys it is
+// given (Escape among them), and a window without controls is given none through the toolkit's
+// focus at all.
+#pragma once
+
+#include <functional>
+
+class wxDialog;
+class wxTopLevelWindow;
+
+namespace wg {
+
+enum class ClosingKey {
+  Escape,  // Escape without Ctrl, Alt or a logo key
+  Any,     // every key
+};
+
+// Calls `close` for a closing key pressed while `window` has the keyboard focus, or sent to it as
+// a window event; that key goes no further.
+void CloseOnKey(wxTopLevelWindow& window, ClosingKey key, std::function<void()> close);
+
+// A dialog that ends as Cancel would on Escape and on its close box: ended with wxID_CANCEL when
+// modal, hidden otherwise. The close box never presses another of its buttons.
+void CloseOnEscape(wxDialog& dialog);
+
+}  // namespace wg
