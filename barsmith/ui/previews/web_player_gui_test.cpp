@@ -27,6 +27,7 @@
 #include "barsmith/movie/project_sanitise.h"
 #include "barsmith/ui/previews/flash_out.h"
 #include "barsmith/ui/previews/player_scheme.h"
+#include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
 #include "common/ui/testing/wx_test_environment.h"
 
@@ -150,7 +151,11 @@ TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
     opened.clear();
     ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link" + std::to_string(shown) + ".swf", 300, 120, kNavbarMovie, 0xFFFFFF));
     ++shown;
+    // The description tells what is on show, and that a newer movie is on its way.
+    const wxString before = wg::GetAccessibleInfo(player.View()).value;
+    EXPECT_TRUE(before.EndsWith("updating")) << before;
     ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown; }));
+    EXPECT_EQ(wg::GetAccessibleInfo(player.View()).value, wxString::FromUTF8("One: " + std::string(link)));
     wxUIActionSimulator sim;
     sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
     RunUntil([] { return false; }, 0.2);
