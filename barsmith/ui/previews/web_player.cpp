@@ -162,6 +162,8 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
         AppendPreviewLog(logPath_, name_.utf8_string(), it->file, ms);
       } else {
         lastFailure_ = rest.substr(rest.find(' ') + 1);
+        // The page shows the failure as a line over the preview.
+        shown_ = lastFailure_;
         wxLogDebug("%s: %s", name_, wxString::FromUTF8(lastFailure_));
       }
       // The page skips movies a newer one replaced: those before this one are done too.

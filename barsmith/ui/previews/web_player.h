@@ -76,8 +76,8 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   void OnNavigating(wxWebViewEvent& e);
   void OnNewWindow(wxWebViewEvent& e);
   void HandOn(const wxString& url);
-  // The view's accessible description: what the movie on show shows, and "(updating)" while a
-  // newer movie is on its way.
+  // The view's accessible description: what the movie on show shows (or the failure the page
+  // shows), and "(updating)" while a newer movie is on its way.
   void TellWhatPlays();
 
   wxWebView* view_ = nullptr;
