@@ -23,6 +23,9 @@ class MoviePlayer {
   virtual void SetMenu(bool on) = 0;
   // Loads the movie file at `path` into `layer` (0: the whole player).
   virtual void LoadMovie(int layer, const std::string& path) = 0;
+  // What the next movie loaded shows, in words (PreviewDescription), for a player that tells
+  // it once that movie plays.
+  virtual void DescribeNextMovie(const std::string&) {}
 };
 
 // Records every call as one line ("StopPlay", "SetBackgroundColor 0xRRGGBB", "LoadMovie 0

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "barsmith/app/preview_layout.h"
+#include "barsmith/app/preview_description.h"
 #include "barsmith/app/preview_log.h"
 #include "barsmith/app/preview_update.h"
 #include "barsmith/app/test_folder.h"
@@ -110,13 +111,18 @@ TEST(PreviewLinks, OnlyWebAddressesStayAndEveryLabelKeepsItsPlace) {
   } cases[] = {
       {"https://a.example/\r\nhttp://b.example:9/x?y=1&z=%41",
        "bsplayer://link/https%3A%2F%2Fa.example%2F\r\nbsplayer://link/http%3A%2F%2Fb.example%3A9%2Fx%3Fy%3D1%26z%3D%2541"},
-      {"javascript:alert(1)\r\nhttps://a.example/", "\r\nbsplayer://link/https%3A%2F%2Fa.example%2F"},
-      {"file:///etc/passwd\nmailto:x@y\n", "\n\n"},
+      {"javascript:alert(1)\r\nhttps://a.example/", "bsplayer://link/\r\nbsplayer://link/https%3A%2F%2Fa.example%2F"},
+      {"file:///etc/passwd\nmailto:x@y\n", "bsplayer://link/\nbsplayer://link/\n"},
       {"", ""},
-      {" https://a.example/", ""},
-      {"https://a.example/\tb", "bsplayer://link/https%3A%2F%2Fa.example%2F\tb"},  // the builder splits there
+      {"\r\n\r\n", "\r\n\r\n"},
+      {" https://a.example/", "bsplayer://link/"},
+      {"https://a.example/\tb", "bsplayer://link/https%3A%2F%2Fa.example%2F\tbsplayer://link/"},  // the builder splits there
   };
-  for (const auto& c : cases) EXPECT_EQ(PreviewLinks(c.links), c.kept) << c.links;
+  for (const auto& c : cases) {
+    EXPECT_EQ(PreviewLinks(c.links), c.kept) << c.links;
+    EXPECT_EQ(SplitEntries(PreviewLinks(c.links)).size(), SplitEntries(c.links).size()) << c.links;
+  }
+  EXPECT_EQ(WebAddressOfPreviewLink("bsplayer://link/"), "");
   // What a press on a cell asks for leads back to the web address, and nothing else does.
   for (const char* address : {"https://a.example/", "http://127.0.0.1:9/one.html?a=1&b=%20#x", "http://x/\xC3\xA9"})
     EXPECT_EQ(WebAddressOfPreviewLink(PreviewLink(address)), address);
@@ -127,12 +133,36 @@ TEST(PreviewLinks, OnlyWebAddressesStayAndEveryLabelKeepsItsPlace) {
   TestFolder dir;
   RecordingPlayer player;
   Project p = Bar();
-  for (const char* links : {"", "javascript:alert(1)"}) {
+  for (const char* links : {"mailto:x@y", "javascript:alert(1)"}) {
     p.links = links;
-    ASSERT_TRUE(ShowPreviewMovie(player, p, dir.Dir() + (*links ? "script.swf" : "none.swf"), 100, 40, kNavbarMovie, 0));
+    ASSERT_TRUE(ShowPreviewMovie(player, p, dir.Dir() + (links[0] == 'j' ? "script.swf" : "mail.swf"), 100, 40, kNavbarMovie, 0));
     EXPECT_EQ(p.links, links);
   }
-  EXPECT_EQ(dir.Read("script.swf"), dir.Read("none.swf"));
+  EXPECT_EQ(dir.Read("script.swf"), dir.Read("mail.swf"));
+}
+
+TEST(PreviewDescription, NamesEachCellWithTheWebAddressItOpens) {
+  Project p = Bar();
+  const struct {
+    const char* captions;
+    const char* links;
+    const char* said;
+  } cases[] = {
+      {"Home\r\nAbout", "https://a.example/\r\nhttps://b.example/", "Home: https://a.example/; About: https://b.example/"},
+      {"Home\r\nAbout\r\nMore", "index.html\r\nhttps://b.example/", "Home: no link; About: https://b.example/; More: no link"},
+      {"Home\r\nAbout", "https://a.example/", "Home: https://a.example/; About: https://a.example/"},
+      {" \r\n ", "", "button 1: no link; button 2: no link"},
+      {"", "https://a.example/", ""},
+  };
+  for (const auto& c : cases) {
+    p.captions = c.captions;
+    p.links = c.links;
+    EXPECT_EQ(PreviewDescription(p, kNavbarMovie), c.said) << c.captions << " / " << c.links;
+  }
+  p.captions = std::string(71, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9";  // cut before a whole character
+  p.links = "";
+  EXPECT_EQ(PreviewDescription(p, kNavbarMovie), std::string(71, 'x') + "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9...: no link");
+  EXPECT_EQ(PreviewDescription(p, kButtonLayerMovie), "");
 }
 
 TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {

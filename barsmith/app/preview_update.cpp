@@ -2,6 +2,7 @@
 
 #include "barsmith/movie/color_index.h"
 #include "barsmith/movie/navbar_movie.h"
+#include "barsmith/app/preview_description.h"
 #include "barsmith/app/web_links.h"
 
 namespace barsmith {
@@ -24,6 +25,7 @@ bool ShowPreviewMovie(MoviePlayer& player, Project& project, const std::string& 
   project.links = links;
   player.StopPlay();
   player.SetBackgroundColor(background);
+  player.DescribeNextMovie(PreviewDescription(project, kind));
   player.LoadMovie(0, path);
   player.Play();
   return true;

@@ -38,19 +38,21 @@ std::string WebAddressOfPreviewLink(const std::string& address) {
 }
 
 std::string PreviewLinks(const std::string& links) {
-  std::string out;
-  size_t start = 0;
-  while (true) {
-    const size_t end = links.find('\n', start);
-    std::string line = links.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    const bool cr = !line.empty() && line.back() == '\r';
-    if (cr) line.pop_back();
-    if (IsWebLink(line)) out += PreviewLink(line);
-    if (cr) out += '\r';
-    if (end == std::string::npos) break;
-    out += '\n';
-    start = end + 1;
+  // Entries end at every control byte, as the movie builder reads them; the bytes stay.
+  std::string out, entry;
+  const auto flush = [&] {
+    if (!entry.empty()) out += IsWebLink(entry) ? PreviewLink(entry) : LinkPrefix();
+    entry.clear();
+  };
+  for (const char ch : links) {
+    if (static_cast<unsigned char>(ch) >= 32) {
+      entry += ch;
+    } else {
+      flush();
+      out += ch;
+    }
   }
+  flush();
   return out;
 }
 

@@ -12,8 +12,8 @@ inline constexpr const char* kPlayerScheme = "bsplayer";
 bool IsWebLink(const std::string& url);
 
 // The project's links ("\r\n" between them) for a preview movie: every link that is not a web
-// address becomes empty, so a press on its label asks for nothing and the others keep their
-// places; every web address is carried inside a link of the player's scheme (PreviewLink). The
+// address becomes a preview link that carries none (a press on its label asks for nothing, and
+// the labels after it keep their links: the builder drops empty entries); every web address is carried inside a link of the player's scheme (PreviewLink). The
 // web view refuses some web addresses itself without telling the program (a port it deems
 // unsafe, such as 9), so a movie never asks it for one: it asks the program, which opens the
 // address in the system browser.

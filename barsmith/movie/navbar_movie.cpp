@@ -58,6 +58,11 @@ std::vector<std::string> SplitEntries(std::string_view text) {
   return out;
 }
 
+std::string_view CellLink(const std::vector<std::string>& links, int k) {
+  if (k < static_cast<int>(links.size())) return links[static_cast<size_t>(k)];
+  return links.empty() ? std::string_view() : std::string_view(links[0]);
+}
+
 BarGeometry ComputeBarGeometry(const Project& p, int labels, Twips movieW, Twips movieH) {
   const ButtonBlock& b = p.button;
   const BarBlock& bar = p.bar;
@@ -115,10 +120,7 @@ void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, Twips movieW, Twips m
     w.WriteShowFrame();
     w.EndSprite();
 
-    std::string_view link = k < static_cast<int>(links.size()) ? std::string_view(links[k])
-                            : links.empty()                    ? std::string_view()
-                                                               : std::string_view(links[0]);
-    ClipActions actions{p.effect.nover, link};
+    ClipActions actions{p.effect.nover, CellLink(links, k)};
     int cell = w.BeginSprite();
     w.PlaceObject(buttonSprite, SwfMatrix::Identity(), "btn", &actions);
     w.PlaceObject(textSprite, SwfMatrix::Identity(), "txt");

@@ -18,6 +18,10 @@ inline constexpr int kMaxLabels = 100;
 // other byte ends it when it is not empty. At most kMaxLabels entries.
 std::vector<std::string> SplitEntries(std::string_view text);
 
+// The link of cell k among a bar's `links` (SplitEntries): its own entry; a cell past the last
+// link takes the first; none without links.
+std::string_view CellLink(const std::vector<std::string>& links, int k);
+
 // The bar's geometry for n labels.
 struct BarGeometry {
   Twips width, height;

@@ -72,6 +72,8 @@ TEST(TmpDlg, StartsOnTheLastTemplateAndAppliesTheHueShiftWithThe239Wrap) {
       EXPECT_TRUE(wg::testing::PumpUntil([&] { return dialog.mix().button.fclr1.h != unshifted; }));
       if (apply) {
         Press(dialog.FindWindow(1059));
+        // The main window's poll runs until the loop has ended: the project changes after it.
+        EXPECT_TRUE(project == before) << "applied while the dialog's loop still runs";
       } else {
         wxKeyEvent escape(wxEVT_CHAR_HOOK);
         escape.m_keyCode = WXK_ESCAPE;

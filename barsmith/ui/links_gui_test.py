@@ -63,6 +63,24 @@ def cells(fields, box):
             for k in range(n)]
 
 
+def described(fields):
+    """What the preview's description says while it plays the movie of the project `fields`:
+    each cell's caption and the web address a press on it opens."""
+    captions = json.loads(fields["captions"]).split("\r\n")
+    links = json.loads(fields["links"]).split("\r\n")
+    said = []
+    for k, caption in enumerate(captions):
+        link = links[k] if k < len(links) else links[0]
+        said.append("%s: %s" % (caption if caption.strip() else "button %d" % (k + 1),
+                                link if link.startswith(("http://", "https://")) else "no link"))
+    return "; ".join(said)
+
+
+def description(obj):
+    obj.clear_cache()
+    return obj.description
+
+
 def reopen_library(process, app):
     steps.choose(app, "File", ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, "TmpDlg", 0))
     steps.leave_library(process, app, apply=False)
@@ -136,8 +154,14 @@ def run(program, sbptool, name, browser, after, own):
         if not targets:
             return
         x, y, link = targets[len(targets) // 2]
-        # Pressed until the browser is called: a press before the upper preview plays the movie
-        # with these links reaches the template's own pages, which a preview does not follow.
+        # A press counts once the upper preview plays the movie of the project as it now stands
+        # (an older movie stays on show until a newer one has drawn, and opens its own links).
+        expected = described(fields)
+        plays = wait_for(lambda: description(preview) == expected, WEB_PATIENCE, 0.25)
+        check(plays, "%s: the upper preview plays the project (%r, not %r)" % (name, description(preview), expected))
+        if not plays:
+            return
+        # Pressed again only when the browser was not called: the click itself may go astray.
         got = steps.until(lambda: x_input.click(x, y), lambda: os.path.exists(record), WEB_PATIENCE)
         check(got, "%s: a press on the cell at (%d, %d) starts the browser" % (name, x, y))
         if not got:

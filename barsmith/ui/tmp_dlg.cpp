@@ -85,6 +85,10 @@ int TmpDlg::Run(Project& project, bool startup) {
   CentreOnScreen();
   const int result = ShowModal();
   timer_.Stop();
+  // The main window polls its forms while this dialog runs: a project changed before the loop
+  // has ended would meet forms that still show the old values, and the poll would write them
+  // back over the template's. The caller shows the applied project right after this returns.
+  if (result == wxID_OK) ApplyTemplate(project, mix_, startup);
   return result;
 }
 
@@ -130,7 +134,6 @@ void TmpDlg::OnTimer(wxTimerEvent&) {
 
 void TmpDlg::OnApply(wxCommandEvent&) {
   timer_.Stop();
-  ApplyTemplate(*main_, mix_, startup_);
   EndModal(wxID_OK);
 }
 

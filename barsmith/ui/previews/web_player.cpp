@@ -102,9 +102,11 @@ void WebPlayer::LoadMovie(int, const std::string& path) {
   loaded_.file = path;
   loaded_.base64 = wxBase64Encode(bytes.data(), bytes.size()).utf8_string();
   loaded_.background = background_;
+  loaded_.description = std::exchange(describing_, {});
   loaded_.asked = changeTime_ != std::chrono::steady_clock::time_point{} ? changeTime_ : std::chrono::steady_clock::now();
   changeTime_ = {};
   stopAsked_ = false;
+  TellWhatPlays();
 }
 
 void WebPlayer::Play() {
@@ -153,16 +155,20 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
       if (it->serial != serial) continue;
       if (kind == "drawn") {
         ++drawn_;
+        shown_ = it->description;
         if (firstDrawn_) std::exchange(firstDrawn_, nullptr)();
         const double ms = std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - it->asked).count();
         AppendPreviewLog(logPath_, name_.utf8_string(), it->file, ms);
       } else {
         lastFailure_ = rest.substr(rest.find(' ') + 1);
+        // The page shows the failure as a line over the preview.
+        shown_ = lastFailure_;
         wxLogDebug("%s: %s", name_, wxString::FromUTF8(lastFailure_));
       }
       // The page skips movies a newer one replaced: those before this one are done too.
       sent_.erase(sent_.begin(), it + 1);
+      TellWhatPlays();
       break;
     }
   } else if (kind == "renderer") {
@@ -170,6 +176,13 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
   } else if (kind == "console") {
     consoleErrors_.push_back(rest);
   }
+}
+
+void WebPlayer::TellWhatPlays() {
+  const bool updating = loaded_.serial != 0 || waiting_.serial != 0 || !sent_.empty();
+  std::string text = shown_;
+  if (updating) text += text.empty() ? "updating" : " (updating)";
+  wg::SetAccessibleValue(view_, wxString::FromUTF8(text));
 }
 
 void WebPlayer::OnNavigating(wxWebViewEvent& e) {

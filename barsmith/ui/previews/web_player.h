@@ -36,6 +36,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   int32_t FlashVersion() override { return version_; }
   void SetMenu(bool on) override;
   void LoadMovie(int layer, const std::string& path) override;
+  void DescribeNextMovie(const std::string& text) override { describing_ = text; }
 
   // The next movie loaded is timed from `t` (the change that asked for it) in the preview log.
   void SetChangeTime(std::chrono::steady_clock::time_point t) { changeTime_ = t; }
@@ -65,6 +66,7 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
     std::string file;
     std::string base64;
     uint32_t background = 0;
+    std::string description;
     std::chrono::steady_clock::time_point asked;
   };
   void Send(const Movie& movie);
@@ -74,6 +76,9 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   void OnNavigating(wxWebViewEvent& e);
   void OnNewWindow(wxWebViewEvent& e);
   void HandOn(const wxString& url);
+  // The view's accessible description: what the movie on show shows (or the failure the page
+  // shows), and "(updating)" while a newer movie is on its way.
+  void TellWhatPlays();
 
   wxWebView* view_ = nullptr;
   wxString name_;
@@ -84,6 +89,8 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   bool stopAsked_ = false;
   Movie loaded_;         // the last movie LoadMovie read, until Play sends it
   Movie waiting_;        // the newest movie asked for before the page was ready
+  std::string describing_;  // the description of the next movie loaded
+  std::string shown_;       // the description of the movie on show
   std::vector<Movie> sent_;  // sent to the page and not yet drawn (the page keeps the newest)
   std::chrono::steady_clock::time_point changeTime_{};
   int serial_ = 0;

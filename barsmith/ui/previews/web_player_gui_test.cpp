@@ -27,6 +27,7 @@
 #include "barsmith/movie/project_sanitise.h"
 #include "barsmith/ui/previews/flash_out.h"
 #include "barsmith/ui/previews/player_scheme.h"
+#include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
 #include "common/ui/testing/wx_test_environment.h"
 
@@ -145,12 +146,17 @@ TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
   p.captions = "One";
   // The second address has a port the web view would not load: the browser gets it all the same.
   int shown = 0;
+  wxString said;
   for (const char* link : {"https://example.com/one", "http://127.0.0.1:9/one.html"}) {
     p.links = link;
     opened.clear();
     ASSERT_TRUE(ShowPreviewMovie(player, p, dir + "link" + std::to_string(shown) + ".swf", 300, 120, kNavbarMovie, 0xFFFFFF));
     ++shown;
+    // The description tells what is on show, and that a newer movie is on its way.
+    EXPECT_EQ(wg::GetAccessibleInfo(player.View()).value, said.empty() ? wxString("updating") : said + " (updating)");
     ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown; }));
+    said = wxString::FromUTF8("One: " + std::string(link));
+    EXPECT_EQ(wg::GetAccessibleInfo(player.View()).value, said);
     wxUIActionSimulator sim;
     sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
     RunUntil([] { return false; }, 0.2);
