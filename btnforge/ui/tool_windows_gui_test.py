@@ -10,6 +10,9 @@ display and accessibility bus, and every input is a real click or key through th
   through the accessibility tree and from the clipboard); outside an edit Ctrl+C still copies
   the button picture.
 - Batch Export lists the navbar labels with their accented letters.
+- Quick Colors' Lightness Shift thumb, dragged with the pointer, is drawn where the slider's
+  position puts it (read from the screen's pixels) while the button is held and after the
+  release, and the shift reaches light 1's lightness in the saved design.
 - Neither program prints a GTK critical or warning, at its start or on these paths.
 
 Usage: dbus-run-session -- /usr/bin/python3 tool_windows_gui_test.py PATH/TO/btnforge
@@ -44,6 +47,9 @@ SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
 LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
 CAPTION = "Ctrl keys"
 GTK_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
+# The gradient slider's thumb: 12 pixels wide in this colour inside a one-pixel frame.
+THUMB_COLOUR, THUMB_WIDTH = (219, 219, 201), 12
+LIGHTNESS = "light1.color.l"
 
 
 def stored(field, shown):
@@ -219,7 +225,72 @@ def batch_labels(app, shots):
     check(closed, "Batch Export closes with Cancel")
 
 
-def save_and_read(app, vnbtool, path):
+def thumb_left(image, box):
+    """The left edge of a gradient slider's thumb on the screen: the run of the thumb's colour
+    in the slider's second row, less the thumb's frame; None when no whole thumb shows there."""
+    x, y, w, _ = box
+    inside = [i for i in range(w) if image.getpixel((x + i, y + 1)) == THUMB_COLOUR]
+    if len(inside) != THUMB_WIDTH - 2 or inside[-1] - inside[0] != THUMB_WIDTH - 3:
+        return None
+    return inside[0] - 1
+
+
+def quick_colors_drag(app, work, shots):
+    """Drags the Lightness Shift thumb to the right; returns the slider's position after it (None
+    when the drag did not move it). The thumb is drawn at trunc((width - 12) x position)."""
+    slider = steps.find_id(app, "QuickColorsDlg/1192")
+    check(slider is not None, "Quick Colors shows its Lightness Shift slider")
+    if slider is None:
+        return None
+    box = extents(slider)
+    x, y, w, h = box
+    shot = os.path.join(shots or work, "QuickColorsDlg.png")
+
+    def position():
+        try:
+            return float(slider.description)
+        except Exception:  # no number, or the slider went away
+            return None
+
+    def drawn():
+        """(thumb's left edge on the screen, where the position puts it, position)."""
+        at = position()
+        left = thumb_left(screen(shot), box)
+        return left, (int((w - THUMB_WIDTH) * at) if at is not None else None), at
+
+    def drawn_at_position(away_from_middle):
+        left, expected, at = drawn()
+        return left is not None and left == expected and (not away_from_middle or at > 0.6)
+
+    check(wait_for(lambda: drawn_at_position(False), step=0.25), "the thumb starts where its position puts it: %r"
+          % (drawn(),))
+    start = (x + (w - THUMB_WIDTH) // 2 + THUMB_WIDTH // 2, y + h // 2)
+    end = (x + w * 2 // 3, y + h // 2)
+    during = []
+
+    def drag():
+        if (position() or 0) <= 0.5:
+            during.append(x_input.drag(start, end, held=lambda: wait_for(lambda: drawn_at_position(True), step=0.2)))
+    moved = steps.until(drag, lambda: (position() or 0) > 0.6)
+    check(moved, "dragging the Lightness Shift thumb moves the slider (position %r)" % position())
+    if not moved:
+        return None
+    check(during and during[-1], "while the button is held the thumb is drawn at the slider's position")
+    check(wait_for(lambda: drawn_at_position(True), step=0.25), "after the release the thumb stays drawn at the "
+          "slider's position: %r (left edge on the screen, expected, position)" % (drawn(),))
+    return position()
+
+
+def lightness(vnbtool, path):
+    try:
+        return float(fields_of(vnbtool, path).get(LIGHTNESS, (0, None))[1])
+    except (TypeError, ValueError):
+        return None
+
+
+def save_and_read(app, vnbtool, path, shifted_lightness):
+    """Saves with Ctrl+S; the design holds the numbers the up-downs left and, when the Lightness
+    Shift slider was moved, light 1's lightness shifted by it."""
     expected = {}
     for _, _, cases in WINDOWS:
         for _, _, (lo, hi), field in cases:
@@ -228,14 +299,20 @@ def save_and_read(app, vnbtool, path):
     def values():
         fields = fields_of(vnbtool, path)
         return {field: fields.get(field, (0, None))[1] for field in expected}
+
+    def lightness_kept():
+        value = lightness(vnbtool, path)
+        return shifted_lightness is None or (value is not None and abs(value - shifted_lightness) < 0.01)
     view = steps.find_id(app, "MainFrame/View")
 
     def save():
         if view is not None:
             x_input.click(*centre(view))
         x_input.key("s", "ctrl")
-    saved = steps.until(save, lambda: values() == expected)
+    saved = steps.until(save, lambda: values() == expected and lightness_kept())
     check(saved, "Ctrl+S saves the numbers the up-downs left: %r, expected %r" % (values(), expected))
+    check(lightness_kept(), "the Lightness Shift reached light 1's lightness: %r, expected %r"
+          % (lightness(vnbtool, path), shifted_lightness))
 
 
 def navbar_start(program, shots):
@@ -272,11 +349,17 @@ def button_program(program, vnbtool, template, shots):
         check(steps.find_id(app, "MainFrame/View") is not None, "the main window shows")
         if shots:
             screen(os.path.join(shots, "start.png"))
+        # Before any tool window opens over Quick Colors. Its shift sets the shininess, which the
+        # Material window's up-downs then set again.
+        start_lightness = lightness(vnbtool, document)
+        position = quick_colors_drag(app, work, shots)
+        shifted = None if position is None or start_lightness is None else \
+            min(240.0, max(0.0, start_lightness + 480 * (position - 0.5)))
         for window, command, cases in WINDOWS:
             step_up_downs(app, window, command, cases, shots)
         caption_keys(app)
         batch_labels(app, shots)
-        save_and_read(app, vnbtool, document)
+        save_and_read(app, vnbtool, document, shifted)
         check_quiet(work, "btnforge")
     finally:
         end_session(process, work)
