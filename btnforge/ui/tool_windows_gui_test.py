@@ -13,7 +13,11 @@ display and accessibility bus, and every input is a real click or key through th
 - Quick Colors' Lightness Shift thumb, dragged with the pointer, is drawn where the slider's
   position puts it (read from the screen's pixels) while the button is held and after the
   release, and the shift reaches light 1's lightness in the saved design.
-- Neither program prints a GTK critical or warning, at its start or on these paths.
+- The Export/Display Options sheet (pages on tabs) closes, and the navbar program (whose main
+  dialog holds two notebooks) exits by File > Exit, while a reader follows the tree's events
+  and reads it.
+- Neither program prints a critical (GTK, ATK or GLib) or a GTK warning, at its start, on these
+  paths or as a dialog closes.
 
 Usage: dbus-run-session -- /usr/bin/python3 tool_windows_gui_test.py PATH/TO/btnforge
        PATH/TO/vnbtool PATH/TO/template.vnb [PATH/TO/barsmith] [SHOT_FOLDER]
@@ -26,8 +30,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
-                           new_user_env, screen, start_bus, start_program, texts_under, wait_for)
+from atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
+                           listen_as_reader, new_user_env, screen, start_bus, start_program, texts_under,
+                           wait_for)
 import outside_steps as steps  # noqa: E402
 import x_input  # noqa: E402
 
@@ -46,7 +51,7 @@ WINDOWS = [
 SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
 LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
 CAPTION = "Ctrl keys"
-GTK_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
+COMPLAINTS = ("CRITICAL", "Gtk-WARNING")
 # The gradient slider's thumb: 12 pixels wide in this colour inside a one-pixel frame.
 THUMB_COLOUR, THUMB_WIDTH = (219, 219, 201), 12
 LIGHTNESS = "light1.color.l"
@@ -94,8 +99,8 @@ def program_output(work):
 
 
 def check_quiet(work, program):
-    complaints = [line for line in program_output(work).splitlines() if any(c in line for c in GTK_COMPLAINTS)]
-    check(not complaints, "%s prints no GTK critical or warning: %r" % (program, complaints))
+    complaints = [line for line in program_output(work).splitlines() if any(c in line for c in COMPLAINTS)]
+    check(not complaints, "%s prints no critical or GTK warning: %r" % (program, complaints))
 
 
 def clipboard(target=None):
@@ -288,13 +293,26 @@ def lightness(vnbtool, path):
         return None
 
 
-def save_and_read(app, vnbtool, path, shifted_lightness):
+def settings_sheet_closes(app):
+    """Opens the Export/Display Options sheet and closes it with Cancel, the tree read meanwhile."""
+    opened = steps.choose(app, "File", 32807, effect=lambda: steps.find_id(app, "SettingsDlg/tabs", 1))
+    check(opened, "File > Export Settings opens the settings sheet")
+    closed = steps.click_until(app, "SettingsDlg/2", lambda: "SettingsDlg" not in by_id(app))
+    check(closed, "the settings sheet closes with Cancel")
+
+
+def save_and_read(app, vnbtool, path, start_lightness, position):
     """Saves with Ctrl+S; the design holds the numbers the up-downs left and, when the Lightness
-    Shift slider was moved, light 1's lightness shifted by it."""
+    Shift slider was moved to `position`, light 1's lightness shifted by it and the shininess it
+    sets."""
     expected = {}
     for _, _, cases in WINDOWS:
         for _, _, (lo, hi), field in cases:
             expected[field] = str(stored(field, (lo + hi) // 2 + 1))
+    shifted_lightness = None
+    if position is not None and start_lightness is not None:
+        shifted_lightness = min(240.0, max(0.0, start_lightness + 480 * (position - 0.5)))
+        expected["material.shininess"] = str(int(position * 40 + 1))
 
     def values():
         fields = fields_of(vnbtool, path)
@@ -327,6 +345,9 @@ def navbar_start(program, shots):
         check(library is not None, "the navbar program shows its template library")
         if shots:
             screen(os.path.join(shots, "barsmith_start.png"))
+        if steps.leave_library(process, app, False):
+            ended = steps.choose(app, "File", 32774, lambda: process.poll() is not None)
+            check(ended, "File > Exit ends the navbar program")
         check_quiet(work, "barsmith")
     finally:
         end_session(process, work)
@@ -349,17 +370,15 @@ def button_program(program, vnbtool, template, shots):
         check(steps.find_id(app, "MainFrame/View") is not None, "the main window shows")
         if shots:
             screen(os.path.join(shots, "start.png"))
-        # Before any tool window opens over Quick Colors. Its shift sets the shininess, which the
-        # Material window's up-downs then set again.
-        start_lightness = lightness(vnbtool, document)
-        position = quick_colors_drag(app, work, shots)
-        shifted = None if position is None or start_lightness is None else \
-            min(240.0, max(0.0, start_lightness + 480 * (position - 0.5)))
         for window, command, cases in WINDOWS:
             step_up_downs(app, window, command, cases, shots)
         caption_keys(app)
         batch_labels(app, shots)
-        save_and_read(app, vnbtool, document, shifted)
+        settings_sheet_closes(app)
+        # Last, as its shift sets the shininess the Material window's up-downs leave.
+        start_lightness = lightness(vnbtool, document)
+        position = quick_colors_drag(app, work, shots)
+        save_and_read(app, vnbtool, document, start_lightness, position)
         check_quiet(work, "btnforge")
     finally:
         end_session(process, work)
@@ -372,6 +391,7 @@ def main():
     if shots:
         os.makedirs(shots, exist_ok=True)
     start_bus()
+    listen_as_reader()
     manager_work = tempfile.mkdtemp(prefix="wm_")
     manager = steps.start_window_manager(manager_work)
     try:
