@@ -10,7 +10,14 @@ display and accessibility bus, and every input is a real click or key through th
   through the accessibility tree and from the clipboard); outside an edit Ctrl+C still copies
   the button picture.
 - Batch Export lists the navbar labels with their accented letters.
-- Neither program prints a GTK critical or warning, at its start or on these paths.
+- Quick Colors' Lightness Shift thumb, dragged with the pointer, is drawn where the slider's
+  position puts it (read from the screen's pixels) while the button is held and after the
+  release, and the shift reaches light 1's lightness in the saved design.
+- The Export/Display Options sheet (pages on tabs) closes, and the navbar program (whose main
+  dialog holds two notebooks) exits by File > Exit, while a reader follows the tree's events
+  and reads it.
+- Neither program prints a critical (GTK, ATK or GLib) or a GTK warning, at its start, on these
+  paths or as a dialog closes.
 
 Usage: dbus-run-session -- /usr/bin/python3 tool_windows_gui_test.py PATH/TO/btnforge
        PATH/TO/vnbtool PATH/TO/template.vnb [PATH/TO/barsmith] [SHOT_FOLDER]
@@ -23,8 +30,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
-                           new_user_env, screen, start_bus, start_program, texts_under, wait_for)
+from atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
+                           listen_as_reader, new_user_env, screen, start_bus, start_program, texts_under,
+                           wait_for)
 import outside_steps as steps  # noqa: E402
 import x_input  # noqa: E402
 
@@ -43,7 +51,10 @@ WINDOWS = [
 SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
 LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
 CAPTION = "Ctrl keys"
-GTK_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
+COMPLAINTS = ("CRITICAL", "Gtk-WARNING")
+# The gradient slider's thumb: 12 pixels wide in this colour inside a one-pixel frame.
+THUMB_COLOUR, THUMB_WIDTH = (219, 219, 201), 12
+LIGHTNESS = "light1.color.l"
 
 
 def stored(field, shown):
@@ -88,8 +99,8 @@ def program_output(work):
 
 
 def check_quiet(work, program):
-    complaints = [line for line in program_output(work).splitlines() if any(c in line for c in GTK_COMPLAINTS)]
-    check(not complaints, "%s prints no GTK critical or warning: %r" % (program, complaints))
+    complaints = [line for line in program_output(work).splitlines() if any(c in line for c in COMPLAINTS)]
+    check(not complaints, "%s prints no critical or GTK warning: %r" % (program, complaints))
 
 
 def clipboard(target=None):
@@ -219,23 +230,107 @@ def batch_labels(app, shots):
     check(closed, "Batch Export closes with Cancel")
 
 
-def save_and_read(app, vnbtool, path):
+def thumb_left(image, box):
+    """The left edge of a gradient slider's thumb on the screen: the run of the thumb's colour
+    in the slider's second row, less the thumb's frame; None when no whole thumb shows there."""
+    x, y, w, _ = box
+    inside = [i for i in range(w) if image.getpixel((x + i, y + 1)) == THUMB_COLOUR]
+    if len(inside) != THUMB_WIDTH - 2 or inside[-1] - inside[0] != THUMB_WIDTH - 3:
+        return None
+    return inside[0] - 1
+
+
+def quick_colors_drag(app, work, shots):
+    """Drags the Lightness Shift thumb to the right; returns the slider's position after it (None
+    when the drag did not move it). The thumb is drawn at trunc((width - 12) x position)."""
+    slider = steps.find_id(app, "QuickColorsDlg/1192")
+    check(slider is not None, "Quick Colors shows its Lightness Shift slider")
+    if slider is None:
+        return None
+    box = extents(slider)
+    x, y, w, h = box
+    shot = os.path.join(shots or work, "QuickColorsDlg.png")
+
+    def position():
+        try:
+            return float(slider.description)
+        except Exception:  # no number, or the slider went away
+            return None
+
+    def drawn():
+        """(thumb's left edge on the screen, where the position puts it, position)."""
+        at = position()
+        left = thumb_left(screen(shot), box)
+        return left, (int((w - THUMB_WIDTH) * at) if at is not None else None), at
+
+    def drawn_at_position(away_from_middle):
+        left, expected, at = drawn()
+        return left is not None and left == expected and (not away_from_middle or at > 0.6)
+
+    check(wait_for(lambda: drawn_at_position(False), step=0.25), "the thumb starts where its position puts it: %r"
+          % (drawn(),))
+    start = (x + (w - THUMB_WIDTH) // 2 + THUMB_WIDTH // 2, y + h // 2)
+    end = (x + w * 2 // 3, y + h // 2)
+    during = []
+
+    def drag():
+        if (position() or 0) <= 0.5:
+            during.append(x_input.drag(start, end, held=lambda: wait_for(lambda: drawn_at_position(True), step=0.2)))
+    moved = steps.until(drag, lambda: (position() or 0) > 0.6)
+    check(moved, "dragging the Lightness Shift thumb moves the slider (position %r)" % position())
+    if not moved:
+        return None
+    check(during and during[-1], "while the button is held the thumb is drawn at the slider's position")
+    check(wait_for(lambda: drawn_at_position(True), step=0.25), "after the release the thumb stays drawn at the "
+          "slider's position: %r (left edge on the screen, expected, position)" % (drawn(),))
+    return position()
+
+
+def lightness(vnbtool, path):
+    try:
+        return float(fields_of(vnbtool, path).get(LIGHTNESS, (0, None))[1])
+    except (TypeError, ValueError):
+        return None
+
+
+def settings_sheet_closes(app):
+    """Opens the Export/Display Options sheet and closes it with Cancel, the tree read meanwhile."""
+    opened = steps.choose(app, "File", 32807, effect=lambda: steps.find_id(app, "SettingsDlg/tabs", 1))
+    check(opened, "File > Export Settings opens the settings sheet")
+    closed = steps.click_until(app, "SettingsDlg/2", lambda: "SettingsDlg" not in by_id(app))
+    check(closed, "the settings sheet closes with Cancel")
+
+
+def save_and_read(app, vnbtool, path, start_lightness, position):
+    """Saves with Ctrl+S; the design holds the numbers the up-downs left and, when the Lightness
+    Shift slider was moved to `position`, light 1's lightness shifted by it and the shininess it
+    sets."""
     expected = {}
     for _, _, cases in WINDOWS:
         for _, _, (lo, hi), field in cases:
             expected[field] = str(stored(field, (lo + hi) // 2 + 1))
+    shifted_lightness = None
+    if position is not None and start_lightness is not None:
+        shifted_lightness = min(240.0, max(0.0, start_lightness + 480 * (position - 0.5)))
+        expected["material.shininess"] = str(int(position * 40 + 1))
 
     def values():
         fields = fields_of(vnbtool, path)
         return {field: fields.get(field, (0, None))[1] for field in expected}
+
+    def lightness_kept():
+        value = lightness(vnbtool, path)
+        return shifted_lightness is None or (value is not None and abs(value - shifted_lightness) < 0.01)
     view = steps.find_id(app, "MainFrame/View")
 
     def save():
         if view is not None:
             x_input.click(*centre(view))
         x_input.key("s", "ctrl")
-    saved = steps.until(save, lambda: values() == expected)
+    saved = steps.until(save, lambda: values() == expected and lightness_kept())
     check(saved, "Ctrl+S saves the numbers the up-downs left: %r, expected %r" % (values(), expected))
+    check(lightness_kept(), "the Lightness Shift reached light 1's lightness: %r, expected %r"
+          % (lightness(vnbtool, path), shifted_lightness))
 
 
 def navbar_start(program, shots):
@@ -250,6 +345,9 @@ def navbar_start(program, shots):
         check(library is not None, "the navbar program shows its template library")
         if shots:
             screen(os.path.join(shots, "barsmith_start.png"))
+        if steps.leave_library(process, app, False):
+            ended = steps.choose(app, "File", 32774, lambda: process.poll() is not None)
+            check(ended, "File > Exit ends the navbar program")
         check_quiet(work, "barsmith")
     finally:
         end_session(process, work)
@@ -276,7 +374,11 @@ def button_program(program, vnbtool, template, shots):
             step_up_downs(app, window, command, cases, shots)
         caption_keys(app)
         batch_labels(app, shots)
-        save_and_read(app, vnbtool, document)
+        settings_sheet_closes(app)
+        # Last, as its shift sets the shininess the Material window's up-downs leave.
+        start_lightness = lightness(vnbtool, document)
+        position = quick_colors_drag(app, work, shots)
+        save_and_read(app, vnbtool, document, start_lightness, position)
         check_quiet(work, "btnforge")
     finally:
         end_session(process, work)
@@ -289,6 +391,7 @@ def main():
     if shots:
         os.makedirs(shots, exist_ok=True)
     start_bus()
+    listen_as_reader()
     manager_work = tempfile.mkdtemp(prefix="wm_")
     manager = steps.start_window_manager(manager_work)
     try:

@@ -45,6 +45,9 @@ class ControlModel {
   void SetHsl(int id, const wg::HslColor& c);
   void SetColorRef(int id, wg::ColorRef c);
   void SetItems(int id, std::vector<std::string> items);
+  // Marks a control for the screen to take again although the code changed nothing in it: a
+  // control that the user moves without being redrawn is redrawn when the code takes the move.
+  void Redraw(int id) { Mark(At(id)); }
 
   // What the user did: the state changes without being marked, since the screen shows it.
   ControlState& User(int id) { return Mut(id); }

@@ -75,7 +75,10 @@ bool QuickColorsHook::Apply(ToolWindowCore& w, ButtonParams& p) {
     }
   }
   if (pos[0] != previous_[0]) w.model().SetValue2(twc::kSaturationShift, pos[0] * 239 + average_ - 119.5f);
-  for (int i = 0; i < 3; ++i) previous_[i] = pos[i];
+  for (int i = 0; i < 3; ++i) {
+    w.model().Redraw(kSliders[i]);  // a slider drawn only here: its drag does not redraw it
+    previous_[i] = pos[i];
+  }
   return true;
 }
 

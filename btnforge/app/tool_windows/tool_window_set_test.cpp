@@ -367,8 +367,13 @@ TEST(QuickColors, HueShiftFullyRightAddsHalfTheWheelToEveryCollectedHue) {
   p.light1Color.h = 200;  // wraps
   const ButtonParams start = p;
   w.PushAll(p);
+  w.M(Id::QuickColors).TakeChanged();
   w.User(Id::QuickColors, 1190, [](ControlState& c) { c.value = 1.0f; });
   ASSERT_TRUE(w.set.QuickColorsApply(p));
+  // A drag does not redraw a gradient slider: the shift it causes redraws all three.
+  const std::vector<int> redrawn = w.M(Id::QuickColors).TakeChanged();
+  EXPECT_EQ(std::set<int>(redrawn.begin(), redrawn.end()), (std::set<int>{1190, 1191, 1192}));
+  EXPECT_EQ(w.M(Id::QuickColors).At(1190).value, 1.0f);
   EXPECT_FLOAT_EQ(p.light1Color.h, 200 + 119.5f - 239);
   EXPECT_FLOAT_EQ(p.light2Color.h, start.light2Color.h + 119.5f - 239);
   EXPECT_FLOAT_EQ(p.text.color.h, 119.5f);
@@ -377,6 +382,7 @@ TEST(QuickColors, HueShiftFullyRightAddsHalfTheWheelToEveryCollectedHue) {
   EXPECT_EQ(p.shininess, 21);
   EXPECT_EQ(p.light1Color.s, start.light1Color.s);
   EXPECT_FALSE(w.set.QuickColorsApply(p));  // nothing moved since
+  EXPECT_TRUE(w.M(Id::QuickColors).TakeChanged().empty());
   w.User(Id::QuickColors, 1190, [](ControlState& c) { c.value = 0.5f; });
   ASSERT_TRUE(w.set.QuickColorsApply(p));
   EXPECT_EQ(p.light1Color.h, start.light1Color.h);

@@ -408,7 +408,7 @@ void ToolWindow::ShowControl(int id) {
       auto* g = static_cast<GradientSlider*>(w);
       g->SetPosition(s.value);
       g->SetReferenceHue(s.value2);
-      g->Refresh();
+      g->RedrawNow();
       break;
     }
     case CtlKind::Spin:

@@ -24,6 +24,18 @@ def check(condition, what):
         print("FAIL:", what)
 
 
+def listen_as_reader():
+    """Registers for the events a screen reader follows. Only then does the program's bridge
+    report its objects' changes, asking each object for its name and states as it goes, as it
+    does when a reader runs."""
+    for kind in ("object:state-changed", "object:children-changed", "object:property-change", "window:", "focus:"):
+        pyatspi.Registry.registerEventListener(_ignore_event, kind)
+
+
+def _ignore_event(event):
+    pass
+
+
 def wait_for(probe, seconds=PATIENCE, step=0.1):
     end = time.monotonic() + seconds
     while True:
