@@ -16,11 +16,10 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from patience import WEB_PATIENCE  # noqa: E402
-from atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,  # noqa: E402
-                           start_bus, start_program, states, texts_under, wait_for, wait_for_app)
-import outside_steps as steps  # noqa: E402
+from common.ui.testing.patience import WEB_PATIENCE
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,
+                                             start_bus, start_program, states, texts_under, wait_for, wait_for_app)
+from common.ui.testing import outside_steps as steps
 
 ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
 ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792

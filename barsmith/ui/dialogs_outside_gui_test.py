@@ -26,15 +26,14 @@ import pyatspi
 from Xlib import X, display
 from Xlib.error import XError
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
-from atspi_support import (centre, check, end_session, exit_with_report, extents, find, screen, showing,  # noqa: E402
-                           start_bus, wait_for)
-import outside_steps as steps  # noqa: E402
-from outside_steps import text_of  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (centre, check, end_session, exit_with_report, extents, find, screen, showing,
+                                             start_bus, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.outside_steps import text_of
+from common.ui.testing.patience import PATIENCE
+from common.ui.testing import x_input
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP_ENTRY = os.path.join(HERE, "../../data/desktop/barsmith.desktop")
 SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
 ID_FILE_EXPORT, ID_FILE_NEW, ID_FILE_LOAD, ID_FILE_SAVE, ID_FILE_EXIT = 32795, 32771, 32787, 32772, 32774

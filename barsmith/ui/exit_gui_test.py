@@ -12,11 +12,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import check, end_session, exit_with_report, start_bus, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import check, end_session, exit_with_report, start_bus, wait_for
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.patience import PATIENCE
+from common.ui.testing import x_input
 
 ID_FILE_EXPORT, ID_FILE_EXIT = 32795, 32774
 TITLE = "Tarnwick Bar Composer: Untitled Document"

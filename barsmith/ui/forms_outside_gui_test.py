@@ -18,12 +18,11 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, centre, check, end_session, exit_with_report, extents, find, screen, showing, \
-    start_bus, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,
+                                             screen, showing, start_bus, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.patience import PATIENCE
+from common.ui.testing import x_input
 
 ID_LAYER_DUP, ID_WND_BUTTON = 32775, 32792
 LAYER_NAME = "a/b<c>&d"

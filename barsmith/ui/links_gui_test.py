@@ -17,13 +17,12 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from patience import WEB_PATIENCE  # noqa: E402
-from project_texts import write_project  # noqa: E402
-import pyatspi  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.patience import WEB_PATIENCE
+from barsmith.ui.project_texts import write_project
+import pyatspi
+from common.ui.testing import x_input
 
 ID_FILE_FROM_TEMPLATE, ID_WND_SHAPE = 32794, 32791
 

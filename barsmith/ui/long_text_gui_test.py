@@ -12,12 +12,11 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, check, end_session, exit_with_report, find, showing, start_bus, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from outside_steps import text_of  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-from project_texts import write_project  # noqa: E402
+from common.ui.testing.atspi_support import by_id, check, end_session, exit_with_report, find, showing, start_bus, wait_for
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.outside_steps import text_of
+from common.ui.testing.patience import PATIENCE
+from barsmith.ui.project_texts import write_project
 
 ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines

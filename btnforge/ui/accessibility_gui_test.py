@@ -7,15 +7,13 @@ buttons by their accessible ids.
 
 Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/btnforge
 """
-import os
 import sys
 import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_with_profile,  # noqa: E402
-                           states, wait_for)
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_with_profile,
+                                             states, wait_for)
 
 TOOLBAR = [57600, 57601, 57603, 32791, 32801, 32802, 32803, 32773, 32774, 32772,
            32782, 32771, 32824, 32775, 32781, 32822, 32778, 32779, 32805, 32789, 32815]

@@ -24,11 +24,10 @@ import tempfile
 import pyatspi
 from Xlib import X, display
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, extents, screen,  # noqa: E402
-                           showing, start_bus, start_program, states, wait_for, wait_for_app)
-import outside_steps as steps  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, extents, screen,
+                                             showing, start_bus, start_program, states, wait_for, wait_for_app)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing import x_input
 
 VIEW_TOOLBAR = 59392
 VIEW_TEMPLATE_LIBRARY = 32772

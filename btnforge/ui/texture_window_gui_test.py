@@ -16,11 +16,10 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,  # noqa: E402
-                           screen, showing, start_bus, start_with_profile, states, wait_for)
-import outside_steps as steps  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,
+                                             screen, showing, start_bus, start_with_profile, states, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing import x_input
 
 GROUPS = ["Small", "Large", "Noise", "Artistic"]
 TILE = 64

@@ -22,11 +22,10 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
-                           new_user_env, screen, start_bus, start_program, texts_under, wait_for)
-import outside_steps as steps  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (centre, check, end_session, exit_with_report, extents, find_app,
+                                             new_user_env, screen, start_bus, start_program, texts_under, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing import x_input
 
 # Per window: its Window-menu command and its up-downs as (up-down, edit, range, field). The
 # Image size is shown 10 above what the design stores, and stored at least 3.

@@ -18,10 +18,10 @@ import time
 import pyatspi
 from Xlib import X, display
 
-from atspi_support import (by_id, centre, check, find, new_user_env, showing, start_program, states, wait_for,
+from .atspi_support import (by_id, centre, check, find, new_user_env, showing, start_program, states, wait_for,
                            wait_for_app)
-from patience import PATIENCE
-import x_input
+from .patience import PATIENCE
+from . import x_input
 
 FIRST_REPEAT = 2.0  # seconds an input is given before it is first sent again
 WEB_PROCESSES = ("WebKitWebProces", "WebKitNetworkP")  # /proc comm names are cut to 15 chars
