@@ -20,10 +20,9 @@ from common.ui.testing.patience import WEB_PATIENCE
 from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,
                                              start_bus, start_program, states, texts_under, wait_for, wait_for_app)
 from common.ui.testing import outside_steps as steps
+from product_ids import barsmith as cmd
 
-ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
-ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
-ID_FILE_EXPORT = 32795
+LAYER_COMMANDS = (cmd.ID_LAYER_DUP, cmd.ID_LAYER_REMOVE, cmd.ID_LAYER_FRONT, cmd.ID_LAYER_BOTTOM)
 FORMS = ("EditWindowSelector", "ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm")
 NAMELESS_ROLES = (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN)
 
@@ -62,7 +61,7 @@ def main():
             gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), step=0.25)
             check(gone, "the template library closes")
 
-        ids = wait_for(lambda: (lambda m: m if "MainMenu/%d" % ID_WND_TEXT in m and "TextForm/page" in m else None)(by_id(app)),
+        ids = wait_for(lambda: (lambda m: m if f"MainMenu/{cmd.ID_WND_TEXT}" in m and "TextForm/page" in m else None)(by_id(app)),
                        60, 0.25) or by_id(app)
         frame = ids.get("MainDlg")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main window by id, as a frame")
@@ -70,9 +69,9 @@ def main():
               "main window named by its title (got %r)" % (frame and frame.name))
         header = ids.get("EditWindowSelector/ttl")
         check(header is not None and name_of(header) == "Current Edit Window: Text Options", "the selector's header")
-        text_item = ids.get("MainMenu/%d" % ID_WND_TEXT)
+        text_item = ids.get(f"MainMenu/{cmd.ID_WND_TEXT}")
         check(text_item is not None and states(text_item).contains(pyatspi.STATE_CHECKED), "Text Options checked")
-        for code in ID_LAYER:
+        for code in LAYER_COMMANDS:
             item = ids.get("MainMenu/%d" % code)
             check(item is not None and not states(item).contains(pyatspi.STATE_ENABLED), "layer command %d disabled" % code)
         check(all("MainMenu/" + m in ids for m in ("File", "Edit", "Window", "Help")), "the menus by id")
@@ -105,11 +104,11 @@ def main():
 
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
-        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED))
+        moved = wait_for(lambda: states(ids[f"MainMenu/{cmd.ID_WND_MOVER}"]).contains(pyatspi.STATE_CHECKED))
         check(moved, "Next >> shows MouseOver, checked in the Window menu")
         check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver"), "the header follows")
-        press(ids["MainMenu/%d" % ID_WND_BUTTON])
-        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER))
+        press(ids[f"MainMenu/{cmd.ID_WND_BUTTON}"])
+        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in LAYER_COMMANDS))
         check(enabled, "the layer commands are enabled on Button Maker")
         tabs = ids.get("MainDlg/1000")
         check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
@@ -125,7 +124,7 @@ def main():
         check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), WEB_PATIENCE, 0.5),
               "the main preview's page is under its web view")
         caption = ids["TextForm/btnt"].queryText().getText(0, -1).replace("\r", "").split("\n")[0]
-        check(steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)),
+        check(steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)),
               "File > Export for the Web... opens the export dialog")
         save = steps.find_id(app, "ExportDlg/1108")
         if save is not None:

@@ -32,12 +32,11 @@ from common.ui.testing import outside_steps as steps
 from common.ui.testing.outside_steps import text_of
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
+from product_ids import barsmith as cmd
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP_ENTRY = os.path.join(HERE, "../../data/desktop/barsmith.desktop")
 SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
-ID_FILE_EXPORT, ID_FILE_NEW, ID_FILE_LOAD, ID_FILE_SAVE, ID_FILE_EXIT = 32795, 32771, 32787, 32772, 32774
-ID_ABOUT = 32786
 DISCARD = "Are you sure you whish to discard current project data?"
 NOT_A_PROJECT = "File could not be opened by this version of the software"
 DEFAULT_CAPTION = "Your Text"
@@ -112,7 +111,7 @@ def raise_and_activate(window):
 
 
 def about_in_front_and_closed_by_a_key(process, app, main):
-    if not steps.choose(app, "Help", ID_ABOUT, lambda: steps.find_id(app, "About", 0)):
+    if not steps.choose(app, "Help", cmd.ID_ABOUT, lambda: steps.find_id(app, "About", 0)):
         return
     about = wait_for(lambda: about_window(process), PATIENCE, 0.25)
     check(about is not None and wait_for(lambda: in_front(process, about, main), PATIENCE, 0.1),
@@ -131,7 +130,7 @@ def about_in_front_and_closed_by_a_key(process, app, main):
 
 def export_then_close(process, app, how):
     """Exports through the export dialog, then closes it by its button or by Escape."""
-    if not steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)):
         return
     dialog = wait_for(lambda: steps.window_titled(process, "Export Button/Navbar to the Web"), PATIENCE, 0.25)
     check(dialog is not None and wait_for(lambda: has_keyboard(dialog), PATIENCE, 0.1),
@@ -170,23 +169,23 @@ def work_is_kept_until_saved(process, app, work, saved):
         return
     pasted = text_of(caption) + "\nPasted"
     check(steps.set_text(caption, pasted), "a caption line is pasted")
-    for name, code in (("New Project", ID_FILE_NEW), ("Load Project", ID_FILE_LOAD), ("Exit", ID_FILE_EXIT)):
+    for name, code in (("New Project", cmd.ID_FILE_NEW), ("Load Project", cmd.ID_FILE_LOAD), ("Exit", cmd.ID_FILE_EXIT)):
         before = questions(work)
         check(steps.choose(app, "File", code, lambda: questions(work) > before),
               "%s asks before discarding one pasted caption" % name)
         check(text_of(caption) == pasted and process.poll() is None and not chooser_showing(app),
               "%s answered No keeps the caption and the program" % name)
     # Save Project: the overwrite question answered No leads to Save As.
-    if steps.choose(app, "File", ID_FILE_SAVE, lambda: chooser_showing(app)):
+    if steps.choose(app, "File", cmd.ID_FILE_SAVE, lambda: chooser_showing(app)):
         steps.file_chooser_enter(app, saved)
     check(wait_for(lambda: steps.window_titled(process, title("saved")), PATIENCE, 0.25), "the project is saved")
     before = questions(work)
-    check(steps.choose(app, "File", ID_FILE_NEW, lambda: text_of(caption) == DEFAULT_CAPTION),
+    check(steps.choose(app, "File", cmd.ID_FILE_NEW, lambda: text_of(caption) == DEFAULT_CAPTION),
           "New Project after the save makes a new project")
-    if steps.choose(app, "File", ID_FILE_LOAD, lambda: chooser_showing(app)):
+    if steps.choose(app, "File", cmd.ID_FILE_LOAD, lambda: chooser_showing(app)):
         steps.file_chooser_enter(app, saved)
     check(wait_for(lambda: text_of(caption) == pasted, PATIENCE, 0.25), "the saved file holds the pasted caption")
-    check(steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None), "Exit after the load ends the program")
+    check(steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None), "Exit after the load ends the program")
     check(process.poll() == 0, "the program ends with exit code 0 (got %s)" % process.poll())
     check(questions(work) == before, "nothing asks after a save, a new project or a load")
 
@@ -240,7 +239,7 @@ def start_with_no_project(program):
         if steps.leave_library(process, app, False):
             check(wait_for(lambda: steps.window_titled(process, title("Untitled Document")), PATIENCE, 0.25),
                   "after the message the program runs a new project")
-            check(steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None)
+            check(steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None)
                   and messages(work) == [NOT_A_PROJECT], "Exit ends the program without a question")
     finally:
         end_session(process, work)

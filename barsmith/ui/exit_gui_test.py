@@ -16,20 +16,20 @@ from common.ui.testing.atspi_support import check, end_session, exit_with_report
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
+from product_ids import barsmith as cmd
 
-ID_FILE_EXPORT, ID_FILE_EXIT = 32795, 32774
 TITLE = "Tarnwick Bar Composer: Untitled Document"
 
 
 def open_and_close_export(process, app):
-    if not steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1002", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1002", 0)):
         return
     check(steps.key_in_window(process, "Export Button/Navbar to the Web", "Escape",
                               lambda: steps.find_id(app, "ExportDlg", 0) is None), "the export dialog closes")
 
 
 def exit_by_menu(process, app):
-    steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None)
+    steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None)
 
 
 def exit_by_close_box(process, app):

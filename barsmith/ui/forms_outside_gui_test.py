@@ -23,12 +23,12 @@ from common.ui.testing.atspi_support import (by_id, centre, check, end_session, 
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
+from product_ids import barsmith as cmd
 
-ID_LAYER_DUP, ID_WND_BUTTON = 32775, 32792
 LAYER_NAME = "a/b<c>&d"
 # The pages: Window menu item, form
-PAGES = [(32791, "ShapeForm"), (32792, "BtnForm"), (32788, "TextForm"), (32789, "MoForm"), (32790, "NavBarForm"),
-         (32793, "NavImgForm")]
+PAGES = [(cmd.ID_WND_SHAPE, "ShapeForm"), (cmd.ID_WND_BUTTON, "BtnForm"), (cmd.ID_WND_TEXT, "TextForm"),
+         (cmd.ID_WND_MOVER, "MoForm"), (cmd.ID_WND_BAR, "NavBarForm"), (cmd.ID_WND_NAVIMG, "NavImgForm")]
 SMALLEST = (600, 400)  # the main window's minimum size
 
 
@@ -92,7 +92,7 @@ def wheel_over(app, acc_id, notches):
 
 def name_a_layer(process, app):
     """Edit > Duplicate Layer..., the name typed with real keys, OK: the new tab shows the name."""
-    if not steps.choose(app, "Edit", ID_LAYER_DUP, lambda: steps.find_id(app, "LayerName/1006", 0)):
+    if not steps.choose(app, "Edit", cmd.ID_LAYER_DUP, lambda: steps.find_id(app, "LayerName/1006", 0)):
         return
     edit = steps.find_id(app, "LayerName/1006")
     check(steps.type_into(edit, LAYER_NAME), "the layer name is typed (%r)" % steps.text_of(edit))
@@ -159,7 +159,7 @@ def main():
         process, app = steps.start_navbar(program, work)
         if app is None or not steps.leave_library(process, app, apply=True):
             return
-        if not show_page(app, ID_WND_BUTTON, "BtnForm"):
+        if not show_page(app, cmd.ID_WND_BUTTON, "BtnForm"):
             return
         name_a_layer(process, app)
         resize(process, app, 1024, 700)

@@ -23,8 +23,8 @@ from common.ui.testing.patience import WEB_PATIENCE
 from barsmith.ui.project_texts import write_project
 import pyatspi
 from common.ui.testing import x_input
+from product_ids import barsmith as cmd
 
-ID_FILE_FROM_TEMPLATE, ID_WND_SHAPE = 32794, 32791
 
 # Records its arguments, one call a line, then stays like a browser the user keeps open.
 RECORDER = """#!/bin/sh
@@ -63,7 +63,7 @@ def cells(fields, box):
 
 
 def reopen_library(process, app):
-    steps.choose(app, "File", ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, "TmpDlg", 0))
+    steps.choose(app, "File", cmd.ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, "TmpDlg", 0))
     steps.leave_library(process, app, apply=False)
 
 
@@ -145,8 +145,8 @@ def run(program, sbptool, name, browser, after, own):
             line = f.readline().split()
         check(line[1:] == [link], "%s: the browser is asked for %s (got %s)" % (name, link, line[1:]))
         # The browser stays open; the program goes on at once.
-        item = steps.find_id(app, "MainMenu/%d" % ID_WND_SHAPE, showing_only=False)
-        check(item is not None and steps.choose(app, "Window", ID_WND_SHAPE,
+        item = steps.find_id(app, f"MainMenu/{cmd.ID_WND_SHAPE}", showing_only=False)
+        check(item is not None and steps.choose(app, "Window", cmd.ID_WND_SHAPE,
                                                 lambda: states(item).contains(pyatspi.STATE_CHECKED)),
               "%s: the program answers while the browser runs" % name)
         try:

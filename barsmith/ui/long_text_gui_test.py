@@ -17,8 +17,8 @@ from common.ui.testing import outside_steps as steps
 from common.ui.testing.outside_steps import text_of
 from common.ui.testing.patience import PATIENCE
 from barsmith.ui.project_texts import write_project
+from product_ids import barsmith as cmd
 
-ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines
 BOUND = 2048       # bytes a line keeps in the edits
 CUT_MESSAGE = "The button captions or links of this project are longer than a navigation bar can use"
@@ -53,7 +53,7 @@ def main():
             return
 
         # File > Load Project... with the mouse, then the path entered in the file chooser.
-        if not steps.choose(app, "File", ID_FILE_LOAD, lambda: find(app, is_chooser)):
+        if not steps.choose(app, "File", cmd.ID_FILE_LOAD, lambda: find(app, is_chooser)):
             return
         if not steps.file_chooser_enter(app, project):
             return

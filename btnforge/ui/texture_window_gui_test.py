@@ -20,6 +20,7 @@ from common.ui.testing.atspi_support import (by_id, centre, check, end_session, 
                                              screen, showing, start_bus, start_with_profile, states, wait_for)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
+from product_ids import btnforge as cmd
 
 GROUPS = ["Small", "Large", "Noise", "Artistic"]
 TILE = 64
@@ -63,11 +64,11 @@ def main():
         app_process, app = start_with_profile(program, "btnforge", work, "[DefWnd]\nx=0\ny=0\ncx=640\ncy=400\nzoom=0\n")
         if app is None:
             return
-        ids = wait_for(lambda: (lambda m: m if "MainMenu/32824" in m else None)(by_id(app)), step=0.25) or {}
-        check("MainMenu/32824" in ids, "the Window menu's Texture item by id")
-        if "MainMenu/32824" not in ids:
+        ids = wait_for(lambda: (lambda m: m if f"MainMenu/{cmd.WindowTexture}" in m else None)(by_id(app)), step=0.25) or {}
+        check(f"MainMenu/{cmd.WindowTexture}" in ids, "the Window menu's Texture item by id")
+        if f"MainMenu/{cmd.WindowTexture}" not in ids:
             return
-        ids["MainMenu/32824"].queryAction().doAction(0)
+        ids[f"MainMenu/{cmd.WindowTexture}"].queryAction().doAction(0)
         found = wait_for(lambda: (lambda m: m if "TextureOptionsDlg/1026/10" in m else None)(by_id(app)), step=0.25) or {}
         strip, tiles = found.get("TextureOptionsDlg/1170"), found.get("TextureOptionsDlg/1026")
         check(strip is not None and tiles is not None, "the Texture window's tabs and tile list by id")

@@ -26,18 +26,19 @@ from common.ui.testing.atspi_support import (centre, check, end_session, exit_wi
                                              new_user_env, screen, start_bus, start_program, texts_under, wait_for)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
+from product_ids import btnforge as cmd
 
 # Per window: its Window-menu command and its up-downs as (up-down, edit, range, field). The
 # Image size is shown 10 above what the design stores, and stored at least 3.
 WINDOWS = [
-    ("ImageOptionsDlg", 32771, [(1009, 1001, (10, 299), "image.width"), (1010, 1002, (10, 299), "image.height"),
+    ("ImageOptionsDlg", cmd.WindowImage, [(1009, 1001, (10, 299), "image.width"), (1010, 1002, (10, 299), "image.height"),
                                 (1050, 1004, (0, 100), "image.margin_v"), (1051, 1005, (0, 100), "image.margin_h")]),
-    ("DeformationOptionsDlg", 32805, [(1009, 1057, (1, 50), "deform.depth_h"),
+    ("DeformationOptionsDlg", cmd.WindowDeformation, [(1009, 1057, (1, 50), "deform.depth_h"),
                                       (1010, 1060, (1, 50), "deform.depth_v")]),
-    ("MaterialOptionsDlg", 32781, [(1009, 1079, (0, 50), "material.shininess"),
+    ("MaterialOptionsDlg", cmd.WindowMaterial, [(1009, 1079, (0, 50), "material.shininess"),
                                    (1050, 1080, (0, 50), "material.highlight")]),
-    ("ShapeOptionsDlg", 32779, [(1009, 1081, (0, 50), "shape.sharpness")]),
-    ("TextureOptionsDlg", 32824, [(1176, 1174, (0, 63), "texture.row"), (1178, 1175, (0, 63), "texture.column")]),
+    ("ShapeOptionsDlg", cmd.WindowShape, [(1009, 1081, (0, 50), "shape.sharpness")]),
+    ("TextureOptionsDlg", cmd.WindowTexture, [(1176, 1174, (0, 63), "texture.row"), (1178, 1175, (0, 63), "texture.column")]),
 ]
 SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
 LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
@@ -156,7 +157,7 @@ def step_up_downs(app, window, command, cases, shots):
 def caption_keys(app):
     """Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V in the caption edit act on its text; Ctrl+C on a list
     copies the button picture."""
-    opened = steps.choose(app, "Window", 32782, effect=lambda: steps.find_id(app, "TextOptionsDlg/1001", 1))
+    opened = steps.choose(app, "Window", cmd.WindowText, effect=lambda: steps.find_id(app, "TextOptionsDlg/1001", 1))
     check(opened, "Window > Text opens the Text window")
     edit = steps.find_id(app, "TextOptionsDlg/1001")
     fonts = steps.find_id(app, "TextOptionsDlg/1026")
@@ -205,7 +206,7 @@ def caption_keys(app):
 
 
 def batch_labels(app, shots):
-    opened = steps.choose(app, "File", 32828, effect=lambda: steps.find_id(app, "BatchExportDlg/1026", 1))
+    opened = steps.choose(app, "File", cmd.BatchExport, effect=lambda: steps.find_id(app, "BatchExportDlg/1026", 1))
     check(opened, "File > Navbar (Batch Export) opens its dialog")
     listing = steps.find_id(app, "BatchExportDlg/1026")
     if listing is None:
