@@ -8,7 +8,7 @@ the layer commands, that every control of every page carries an id, a name and a
 multi-line edits and the template list on their focusable views), and that the web views show
 readable documents: the main preview's page and the export dialog's summary.
 
-Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/barsmith
+Usage: ctest -R bs_accessibility_gui_test (in the build folder)
 """
 import os
 import sys

@@ -14,7 +14,7 @@ Second start, without a player and with a file that is no project: the player ch
 front with the keyboard and Escape closes it; then the file's message, the template library as
 at any start, and a new project.
 
-Usage: dbus-run-session -- /usr/bin/python3 dialogs_outside_gui_test.py PATH/TO/barsmith
+Usage: ctest -R bs_dialogs_outside_gui_test (in the build folder)
 """
 import os
 import shlex

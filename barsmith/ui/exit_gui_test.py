@@ -4,7 +4,7 @@ with real keys and clicks through the X server, it must end by itself with exit 
 its web processes with it, whether the template library was left with Escape or applied,
 after the export dialog was opened and closed, and through File > Exit or the close box.
 
-Usage: dbus-run-session -- /usr/bin/python3 exit_gui_test.py PATH/TO/barsmith
+Usage: ctest -R bs_exit_gui_test (in the build folder)
 """
 import os
 import subprocess

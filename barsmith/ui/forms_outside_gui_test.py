@@ -9,7 +9,7 @@ real keys, clicks and wheel turns through the X server and read through the acce
   middle, wherever lists and edits lie) until its last control is inside the window;
 - the toolkit prints no warning on the way.
 
-Usage: dbus-run-session -- /usr/bin/python3 forms_outside_gui_test.py PATH/TO/barsmith [SHOTS_DIR]
+Usage: ctest -R bs_forms_outside_gui_test (in the build folder)
 """
 import os
 import re

@@ -7,7 +7,7 @@ web links typed over its own, or a template of the user's whose own cells, with 
 link to a port the web view itself would refuse, and a real click through the X server on a
 cell. The browser keeps running, and the program must not wait for it.
 
-Usage: dbus-run-session -- /usr/bin/python3 links_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
+Usage: ctest -R bs_links_gui_test (in the build folder)
 """
 import json
 import os

@@ -4,7 +4,7 @@ Project... with real clicks and keys, leaves the navbar program answering: the t
 hold the lines cut to their bound, the cut is reported once, and the file stays as it was.
 Runs inside its own D-Bus session under an X server, as the accessibility test does.
 
-Usage: dbus-run-session -- /usr/bin/python3 long_text_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
+Usage: ctest -R bs_long_text_gui_test (in the build folder)
 """
 import os
 import sys

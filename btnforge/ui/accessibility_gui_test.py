@@ -5,7 +5,7 @@ as a screen reader or a GUI test tool would. Runs inside its own D-Bus session
 program without its start-up splash, and finds the main frame's menu items and toolbar
 buttons by their accessible ids.
 
-Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/btnforge
+Usage: ctest -R bf_accessibility_gui_test (in the build folder)
 """
 import sys
 import tempfile

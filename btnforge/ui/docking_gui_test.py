@@ -12,12 +12,11 @@ caption and opens from the View menu. View > Toolbar hides the floating toolbar 
 again where it was. After File > Exit and a restart the floating toolbar is back in its place,
 above the frame; a floating place saved off the screen is moved into view at the next start.
 
-Usage: dbus-run-session -- /usr/bin/python3 docking_gui_test.py PATH/TO/btnforge [SHOTS_DIR]
+Usage: ctest -R bf_docking_gui_test (in the build folder)
 """
 import configparser
 import os
 import re
-import subprocess
 import sys
 import tempfile
 

@@ -5,7 +5,7 @@ the accessibility tree. Choosing another filter gives the name that filter's ext
 dialog is open, and Save writes that type; a name typed with another export extension is
 written as the type its extension names.
 
-Usage: dbus-run-session -- /usr/bin/python3 export_dialog_gui_test.py PATH/TO/btnforge [SHOT_FOLDER]
+Usage: ctest -R bf_export_dialog_gui_test (in the build folder)
 """
 import os
 import sys

@@ -6,8 +6,7 @@ tiles, drawn from the renderer's texture maps; the tab strip shows every tab; th
 its items; and the document stores the group and tile chosen (saved with real keys, read back
 by vnbtool).
 
-Usage: dbus-run-session -- /usr/bin/python3 texture_window_gui_test.py PATH/TO/btnforge
-       PATH/TO/texture_maps.bin PATH/TO/vnbtool [SHOT_FOLDER]
+Usage: ctest -R bf_texture_window_gui_test (in the build folder)
 """
 import os
 import subprocess

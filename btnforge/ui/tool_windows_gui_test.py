@@ -12,8 +12,7 @@ display and accessibility bus, and every input is a real click or key through th
 - Batch Export lists the navbar labels with their accented letters.
 - Neither program prints a GTK critical or warning, at its start or on these paths.
 
-Usage: dbus-run-session -- /usr/bin/python3 tool_windows_gui_test.py PATH/TO/btnforge
-       PATH/TO/vnbtool PATH/TO/template.vnb [PATH/TO/barsmith] [SHOT_FOLDER]
+Usage: ctest -R bf_tool_windows_gui_test (in the build folder)
 """
 import os
 import shutil
@@ -28,19 +27,21 @@ from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
 from product_ids import btnforge as cmd
 
-# Per window: its Window-menu command and its up-downs as (up-down, edit, range, field). The
-# Image size is shown 10 above what the design stores, and stored at least 3.
-WINDOWS = [
-    ("ImageOptionsDlg", cmd.WindowImage, [(1009, 1001, (10, 299), "image.width"), (1010, 1002, (10, 299), "image.height"),
-                                (1050, 1004, (0, 100), "image.margin_v"), (1051, 1005, (0, 100), "image.margin_h")]),
-    ("DeformationOptionsDlg", cmd.WindowDeformation, [(1009, 1057, (1, 50), "deform.depth_h"),
-                                      (1010, 1060, (1, 50), "deform.depth_v")]),
-    ("MaterialOptionsDlg", cmd.WindowMaterial, [(1009, 1079, (0, 50), "material.shininess"),
-                                   (1050, 1080, (0, 50), "material.highlight")]),
-    ("ShapeOptionsDlg", cmd.WindowShape, [(1009, 1081, (0, 50), "shape.sharpness")]),
-    ("TextureOptionsDlg", cmd.WindowTexture, [(1176, 1174, (0, 63), "texture.row"), (1178, 1175, (0, 63), "texture.column")]),
+# Per window: its Window-menu command and the fields its up-downs step, by the edit's name. The
+# up-downs' ids, ranges and what the edits show above the stored number come from the program's
+# own tables (`vnbtool windows`); the Image size is stored at least 3.
+WINDOW_FIELDS = [
+    ("ImageOptionsDlg", cmd.WindowImage, {"Width": "image.width", "Height": "image.height",
+                                          "Top/Bottom": "image.margin_v", "Left/Right": "image.margin_h"}),
+    ("DeformationOptionsDlg", cmd.WindowDeformation, {"Horizontal Depth": "deform.depth_h",
+                                                      "Vertical Depth": "deform.depth_v"}),
+    ("MaterialOptionsDlg", cmd.WindowMaterial, {"Shininess": "material.shininess",
+                                                "Shininess Strength": "material.highlight"}),
+    ("ShapeOptionsDlg", cmd.WindowShape, {"Shape Sharpness": "shape.sharpness"}),
+    ("TextureOptionsDlg", cmd.WindowTexture, {"Vertical": "texture.row", "Horizontal": "texture.column"}),
 ]
-SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
+WINDOWS = []      # (window, command, [(up-down, edit, range, field)]), filled by read_up_downs
+SHOWN_ABOVE = {}  # field: what its edit shows above the stored number
 LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
 CAPTION = "Ctrl keys"
 GTK_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
@@ -49,6 +50,23 @@ GTK_COMPLAINTS = ("Gtk-CRITICAL", "Gtk-WARNING")
 def stored(field, shown):
     offset = SHOWN_ABOVE.get(field, 0)
     return max(shown - offset, 3) if offset else shown
+
+
+def read_up_downs(vnbtool):
+    """Fills WINDOWS and SHOWN_ABOVE from the tool windows' tables."""
+    listed = {}
+    for line in subprocess.run([vnbtool, "windows"], capture_output=True, text=True, check=True).stdout.splitlines():
+        window, updown, edit, lo, hi, above, name = line.split(None, 6)
+        listed[(window, name)] = (int(updown), int(edit), (int(lo), int(hi)), int(above))
+    for window, command, fields in WINDOW_FIELDS:
+        cases = []
+        for name, field in fields.items():
+            check((window, name) in listed, "%s has an up-down beside its edit %r" % (window, name))
+            if (window, name) in listed:
+                updown, edit, limits, above = listed[(window, name)]
+                cases.append((updown, edit, limits, field))
+                SHOWN_ABOVE[field] = above
+        WINDOWS.append((window, command, cases))
 
 
 def fields_of(vnbtool, path):
@@ -257,6 +275,7 @@ def navbar_start(program, shots):
 
 def button_program(program, vnbtool, template, shots):
     work = tempfile.mkdtemp(prefix="bf_updown_")
+    read_up_downs(vnbtool)
     document = os.path.join(work, "steps.vnb")
     prepare_document(vnbtool, template, document)
     process = None
