@@ -21,6 +21,7 @@ from common.ui.testing.atspi_support import (by_id, check, end_session, exit_wit
                                              start_bus, start_program, states, texts_under, wait_for, wait_for_app)
 from common.ui.testing import outside_steps as steps
 from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
 LAYER_COMMANDS = (cmd.ID_LAYER_DUP, cmd.ID_LAYER_REMOVE, cmd.ID_LAYER_FRONT, cmd.ID_LAYER_BOTTOM)
 FORMS = ("EditWindowSelector", "ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm")
@@ -50,11 +51,11 @@ def main():
         # A new user gets the template library first; its button applies the chosen template.
         library = wait_for(lambda: by_id(app).get("TmpDlg"), step=0.25)
         check(library is not None and library.getRole() == pyatspi.ROLE_DIALOG, "the template library opens")
-        templates = wait_for(lambda: by_id(app).get("TmpDlg/1101"), step=0.25)
+        templates = wait_for(lambda: by_id(app).get(ctl.TEMPLATES), step=0.25)
         check(templates is not None and templates.getRole() == pyatspi.ROLE_LIST
               and templates.name == "Please choose a template:" and states(templates).contains(pyatspi.STATE_FOCUSABLE)
               and templates.childCount > 0, "the template list by id, name and role, on the focusable list")
-        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), step=0.25)
+        apply = wait_for(lambda: by_id(app).get(ctl.CUSTOMIZE), step=0.25)
         check(apply is not None and apply.name == "Cusomize Template,,,", "the library's button by id and name")
         if apply is not None and library is not None:
             press(apply)
@@ -110,7 +111,7 @@ def main():
         press(ids[f"MainMenu/{cmd.ID_WND_BUTTON}"])
         enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in LAYER_COMMANDS))
         check(enabled, "the layer commands are enabled on Button Maker")
-        tabs = ids.get("MainDlg/1000")
+        tabs = ids.get(ctl.BUTTON_LAYERS)
         check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
         with open(os.path.join(work, "messages.log"), "a+") as f:
             f.seek(0)
@@ -120,19 +121,19 @@ def main():
         # The web views show documents outside readers read: the main preview's page, and the
         # export dialog's summary, which lists the bar's captions. The export is opened with real
         # clicks (a modal dialog), its question about saving first is answered No.
-        preview = ids.get("MainDlg/1119")
+        preview = ids.get(ctl.PREVIEW)
         check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), WEB_PATIENCE, 0.5),
               "the main preview's page is under its web view")
         caption = ids["TextForm/btnt"].queryText().getText(0, -1).replace("\r", "").split("\n")[0]
-        check(steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)),
+        check(steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_SAVE, 0)),
               "File > Export for the Web... opens the export dialog")
-        save = steps.find_id(app, "ExportDlg/1108")
+        save = steps.find_id(app, ctl.EXPORT_SAVE)
         if save is not None:
             press(save)
             # The summary's page comes from a web process of its own, which answers the tree only
             # once it has time for it; it is looked up afresh each time, as its view is made anew.
             def summary_texts():
-                summary = by_id(app).get("ExportDlg/1113")
+                summary = by_id(app).get(ctl.EXPORT_SUMMARY)
                 return texts_under(summary) if summary is not None else []
             read = wait_for(lambda: caption in summary_texts(), WEB_PATIENCE, 0.5)
             check(read, "the summary page's caption %r is read under its web view (got %r)" % (caption, summary_texts()))

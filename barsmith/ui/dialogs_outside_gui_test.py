@@ -33,6 +33,7 @@ from common.ui.testing.outside_steps import text_of
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
 from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP_ENTRY = os.path.join(HERE, "../../data/desktop/barsmith.desktop")
@@ -130,19 +131,19 @@ def about_in_front_and_closed_by_a_key(process, app, main):
 
 def export_then_close(process, app, how):
     """Exports through the export dialog, then closes it by its button or by Escape."""
-    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_SAVE, 0)):
         return
     dialog = wait_for(lambda: steps.window_titled(process, "Export Button/Navbar to the Web"), PATIENCE, 0.25)
     check(dialog is not None and wait_for(lambda: has_keyboard(dialog), PATIENCE, 0.1),
           "the export dialog opens with the keyboard")
 
     def button_reads(text):
-        button = steps.find_id(app, "ExportDlg/1108", 0)
+        button = steps.find_id(app, ctl.EXPORT_SAVE, 0)
         return button is not None and button.name == text
     # One press exports; the button then reads "Close Window..." (and a press would close).
-    exported = steps.click_until(app, "ExportDlg/1108", lambda: button_reads("Close Window..."))
+    exported = steps.click_until(app, ctl.EXPORT_SAVE, lambda: button_reads("Close Window..."))
     check(exported, "the export runs and its button reads \"Close Window...\"")
-    summary = steps.find_id(app, "ExportDlg/1113")
+    summary = steps.find_id(app, ctl.EXPORT_SUMMARY)
     check(summary is not None, "the export shows its summary")
     if not exported:
         return
@@ -150,7 +151,7 @@ def export_then_close(process, app, how):
     def closed():
         return steps.find_id(app, "ExportDlg", 0) is None
     if how == "button":
-        done = steps.click_until(app, "ExportDlg/1108", closed)
+        done = steps.click_until(app, ctl.EXPORT_SAVE, closed)
     else:
         if summary is not None:
             x_input.click(*centre(summary))  # the summary page takes the keyboard

@@ -17,12 +17,13 @@ from common.ui.testing import outside_steps as steps
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
 from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
 TITLE = "Tarnwick Bar Composer: Untitled Document"
 
 
 def open_and_close_export(process, app):
-    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1002", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_PREVIEW, 0)):
         return
     check(steps.key_in_window(process, "Export Button/Navbar to the Web", "Escape",
                               lambda: steps.find_id(app, "ExportDlg", 0) is None), "the export dialog closes")
@@ -59,7 +60,7 @@ def run(program, name, apply, before, leave):
         process, app = steps.start_navbar(program, work, {"WG_MESSAGE_ANSWER": "no" if before else "yes"})
         if app is None or not steps.leave_library(process, app, apply):
             return
-        main = steps.find_id(app, "MainDlg/1119")  # the upper preview is there and showing
+        main = steps.find_id(app, ctl.PREVIEW)  # the upper preview is there and showing
         check(main is not None, "%s: the main window shows its preview" % name)
         if before:
             before(process, app)

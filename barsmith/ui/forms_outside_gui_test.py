@@ -24,6 +24,7 @@ from common.ui.testing import outside_steps as steps
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
 from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
 LAYER_NAME = "a/b<c>&d"
 # The pages: Window menu item, form
@@ -92,21 +93,21 @@ def wheel_over(app, acc_id, notches):
 
 def name_a_layer(process, app):
     """Edit > Duplicate Layer..., the name typed with real keys, OK: the new tab shows the name."""
-    if not steps.choose(app, "Edit", cmd.ID_LAYER_DUP, lambda: steps.find_id(app, "LayerName/1006", 0)):
+    if not steps.choose(app, "Edit", cmd.ID_LAYER_DUP, lambda: steps.find_id(app, ctl.LAYER_NAME, 0)):
         return
-    edit = steps.find_id(app, "LayerName/1006")
+    edit = steps.find_id(app, ctl.LAYER_NAME)
     check(steps.type_into(edit, LAYER_NAME), "the layer name is typed (%r)" % steps.text_of(edit))
-    check(steps.click_until(app, "LayerName/1", lambda: steps.find_id(app, "LayerName", 0) is None),
+    check(steps.click_until(app, ctl.LAYER_NAME_OK, lambda: steps.find_id(app, "LayerName", 0) is None),
           "the Layer Name dialog takes the name and closes")
     want = "Layer: " + LAYER_NAME
 
     def tab():
-        strip = by_id(app).get("MainDlg/1000")
+        strip = by_id(app).get(ctl.BUTTON_LAYERS)
         return strip and find(strip, lambda o: o.getRole() == pyatspi.ROLE_PAGE_TAB and o.name == want)
     names = []
     found = wait_for(tab, PATIENCE, 0.25)
     if not found:
-        strip = by_id(app).get("MainDlg/1000")
+        strip = by_id(app).get(ctl.BUTTON_LAYERS)
         names = [strip.getChildAtIndex(i).name for i in range(strip.childCount)] if strip else []
     check(found, "the new layer's tab reads %r (tabs: %r)" % (want, names))
 

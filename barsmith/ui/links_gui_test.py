@@ -24,6 +24,7 @@ from barsmith.ui.project_texts import write_project
 import pyatspi
 from common.ui.testing import x_input
 from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
 
 # Records its arguments, one call a line, then stays like a browser the user keeps open.
@@ -120,7 +121,7 @@ def run(program, sbptool, name, browser, after, own):
             check(steps.set_text(view, "\n".join(links)), "%s: the links edit holds the web addresses" % name)
         if after:
             after(process, app)
-        preview = steps.find_id(app, "MainDlg/1119")
+        preview = steps.find_id(app, ctl.PREVIEW)
         check(preview is not None, "%s: the upper preview shows" % name)
         if preview is None:
             return

@@ -15,6 +15,7 @@ import pyatspi
 from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_with_profile,
                                              states, wait_for)
 from product_ids import btnforge as cmd
+from common.ui.testing.window_controls import btnforge as ctl
 
 TOOLBAR = [cmd.FileNew, cmd.FileOpen, cmd.FileSave, cmd.ExportButtonImage, cmd.EditUndo, cmd.EditRedo,
            cmd.EditCopyImage, cmd.ViewIncreasedSize, cmd.ViewActualSize, cmd.ViewTemplateLibrary, cmd.WindowText,
@@ -68,20 +69,21 @@ def main():
                       "menu item %d checked=%s" % (command, checked))
         check("MainMenu/File" in ids and "MainMenu/Help" in ids, "menu popups by id")
         # The template library bar: one page tab per shipped category, 21 named thumbnails.
-        tabs = ids.get("TemplateBar/1131")
+        tabs = ids.get(ctl.TEMPLATE_TABS)
         check(tabs is not None and tabs.getRole() == pyatspi.ROLE_PAGE_TAB_LIST, "template tabs by id, as page tabs")
         if tabs is not None:
             names = [tabs.getChildAtIndex(i).name for i in range(tabs.childCount)
                      if tabs.getChildAtIndex(i).getRole() == pyatspi.ROLE_PAGE_TAB]
             check(len(names) >= 8 and "Vava 1" in names, "a page tab per category (got %r)" % names)
-        cells = [ids.get("TemplateBar/1026/%d" % n) for n in range(1, 22)]
+        cells = [ids.get("%s/%d" % (ctl.TEMPLATE_CELLS, n)) for n in range(1, 22)]
         check(all(c is not None and c.getRole() == pyatspi.ROLE_LIST_ITEM for c in cells), "21 thumbnails by id")
         check(cells[0] is not None and cells[0].name.startswith("Template 1 of "), "thumbnails named by number and category")
         # The Quick Colors window, shown at start, lists its sliders by id, name and role.
-        for ctl, name in ((1190, "Hue Shift"), (1191, "Saturation Shift"), (1192, "Lightness Shift")):
-            slider = wait_for(lambda: by_id(app).get("QuickColorsDlg/%d" % ctl), step=0.25)
+        for slider_id, name in ((ctl.HUE_SHIFT, "Hue Shift"), (ctl.SATURATION_SHIFT, "Saturation Shift"),
+                                (ctl.LIGHTNESS_SHIFT, "Lightness Shift")):
+            slider = wait_for(lambda: by_id(app).get(slider_id), step=0.25)
             check(slider is not None and slider.name == name and slider.getRole() == pyatspi.ROLE_SLIDER,
-                  "Quick Colors slider %d by id, name and role" % ctl)
+                  "Quick Colors slider %s by id, name and role" % slider_id)
 
         # Toolbar buttons: every one by id, with a name, the zoom buttons as toggles.
         for command in TOOLBAR:
@@ -120,7 +122,7 @@ def main():
         light_item = ids.get(f"MainMenu/{cmd.WindowLight}")
         if light_item is not None:
             light_item.queryAction().doAction(0)
-            switch = wait_for(lambda: by_id(app).get("LightingOptionsDlg/1026"), step=0.25)
+            switch = wait_for(lambda: by_id(app).get(ctl.LIGHT_2_SWITCH), step=0.25)
             check(switch is not None, "the Lighting window's Light Source #2 switch by id")
             if switch is not None:
                 switch.queryAction().doAction(0)
@@ -134,16 +136,16 @@ def main():
         text_item = ids.get(f"MainMenu/{cmd.WindowText}")
         if text_item is not None:
             text_item.queryAction().doAction(0)
-            caption = wait_for(lambda: by_id(app).get("TextOptionsDlg/1001"), step=0.25)
+            caption = wait_for(lambda: by_id(app).get(ctl.TEXT_CAPTION), step=0.25)
             check(caption is not None and caption.getRole() == pyatspi.ROLE_TEXT and caption.name == "Current Button"
                   and states(caption).contains(pyatspi.STATE_FOCUSABLE), "the caption edit's text view by id, name and role")
             check(caption is not None and caption.queryText().getText(0, -1) != "", "the caption's text is read from it")
-            for ctl, name in ((1165, "Navbar Buttons:"), (1026, "Font:")):
-                listed = by_id(app).get("TextOptionsDlg/%d" % ctl)
+            for list_id, name in ((ctl.TEXT_LABELS, "Navbar Buttons:"), (ctl.TEXT_FACES, "Font:")):
+                listed = by_id(app).get(list_id)
                 check(listed is not None and listed.getRole() == pyatspi.ROLE_LIST and listed.name == name
                       and states(listed).contains(pyatspi.STATE_FOCUSABLE),
-                      "list %d by id, named %r, on the focusable list (got %r)" % (ctl, name, listed and listed.name))
-            fonts = by_id(app).get("TextOptionsDlg/1026")
+                      "list %s by id, named %r, on the focusable list (got %r)" % (list_id, name, listed and listed.name))
+            fonts = by_id(app).get(ctl.TEXT_FACES)
             check(fonts is not None and fonts.childCount > 0, "the font list's items are under it")
     finally:
         end_session(app_process, work)

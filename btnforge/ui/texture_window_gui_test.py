@@ -20,6 +20,7 @@ from common.ui.testing.atspi_support import (by_id, centre, check, end_session, 
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
 from product_ids import btnforge as cmd
+from common.ui.testing.window_controls import btnforge as ctl
 
 GROUPS = ["Small", "Large", "Noise", "Artistic"]
 TILE = 64
@@ -68,13 +69,13 @@ def main():
         if f"MainMenu/{cmd.WindowTexture}" not in ids:
             return
         ids[f"MainMenu/{cmd.WindowTexture}"].queryAction().doAction(0)
-        found = wait_for(lambda: (lambda m: m if "TextureOptionsDlg/1026/10" in m else None)(by_id(app)), step=0.25) or {}
-        strip, tiles = found.get("TextureOptionsDlg/1170"), found.get("TextureOptionsDlg/1026")
+        found = wait_for(lambda: (lambda m: m if ctl.TEXTURE_TILES + "/10" in m else None)(by_id(app)), step=0.25) or {}
+        strip, tiles = found.get(ctl.TEXTURE_TABS), found.get(ctl.TEXTURE_TILES)
         check(strip is not None and tiles is not None, "the Texture window's tabs and tile list by id")
         if strip is None or tiles is None:
             return
         check(tiles.getRole() == pyatspi.ROLE_LIST and tiles.name == "Texture", "the tile list is a list named Texture")
-        items = [found.get("TextureOptionsDlg/1026/%d" % n) for n in range(1, 11)]
+        items = [found.get("%s/%d" % (ctl.TEXTURE_TILES, n)) for n in range(1, 11)]
         check(all(i is not None and i.getRole() == pyatspi.ROLE_LIST_ITEM for i in items), "ten tiles as list items")
         check([i.name for i in items if i is not None] == ["Tile %d" % n for n in range(1, 11)],
               "the tiles named by number: %r" % [i.name for i in items if i is not None])

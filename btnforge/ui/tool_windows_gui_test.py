@@ -26,6 +26,7 @@ from common.ui.testing.atspi_support import (centre, check, end_session, exit_wi
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
 from product_ids import btnforge as cmd
+from common.ui.testing.window_controls import btnforge as ctl
 
 # Per window: its Window-menu command and the fields its up-downs step, by the edit's name. The
 # up-downs' ids, ranges and what the edits show above the stored number come from the program's
@@ -167,7 +168,7 @@ def step_up_downs(app, window, command, cases, shots):
         step(True, middle, middle + 1)
     if shots:
         screen(os.path.join(shots, "%s.png" % window))
-    closed = steps.click_until(app, "%s/2" % window, lambda: steps.find_id(app, window, 0.5) is None)
+    closed = steps.click_until(app, "%s/%d" % (window, ctl.TOOL_WINDOW_CLOSE), lambda: steps.find_id(app, window, 0.5) is None)
     check(closed, "%s closes with its Close button" % window)
     return True
 
@@ -175,10 +176,10 @@ def step_up_downs(app, window, command, cases, shots):
 def caption_keys(app):
     """Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V in the caption edit act on its text; Ctrl+C on a list
     copies the button picture."""
-    opened = steps.choose(app, "Window", cmd.WindowText, effect=lambda: steps.find_id(app, "TextOptionsDlg/1001", 1))
+    opened = steps.choose(app, "Window", cmd.WindowText, effect=lambda: steps.find_id(app, ctl.TEXT_CAPTION, 1))
     check(opened, "Window > Text opens the Text window")
-    edit = steps.find_id(app, "TextOptionsDlg/1001")
-    fonts = steps.find_id(app, "TextOptionsDlg/1026")
+    edit = steps.find_id(app, ctl.TEXT_CAPTION)
+    fonts = steps.find_id(app, ctl.TEXT_FACES)
     if edit is None or fonts is None:
         check(False, "the caption edit and the font list")
         return
@@ -220,20 +221,20 @@ def caption_keys(app):
     # Outside an edit the key is the frame's: Copy Image.
     check(steps.press_until(fonts, "c", lambda: "image/" in (clipboard("TARGETS") or ""), "ctrl"),
           "Ctrl+C on the font list copies the button picture (targets %r)" % clipboard("TARGETS"))
-    steps.click_until(app, "TextOptionsDlg/2", lambda: steps.find_id(app, "TextOptionsDlg", 0.5) is None)
+    steps.click_until(app, ctl.TEXT_CLOSE, lambda: steps.find_id(app, "TextOptionsDlg", 0.5) is None)
 
 
 def batch_labels(app, shots):
-    opened = steps.choose(app, "File", cmd.BatchExport, effect=lambda: steps.find_id(app, "BatchExportDlg/1026", 1))
+    opened = steps.choose(app, "File", cmd.BatchExport, effect=lambda: steps.find_id(app, ctl.BATCH_NAMES, 1))
     check(opened, "File > Navbar (Batch Export) opens its dialog")
-    listing = steps.find_id(app, "BatchExportDlg/1026")
+    listing = steps.find_id(app, ctl.BATCH_NAMES)
     if listing is None:
         return
     cells = wait_for(lambda: all(label in texts_under(listing) for label in LABELS), step=0.25)
     check(cells, "Batch Export lists the labels as typed: %r" % texts_under(listing))
     if shots:
         screen(os.path.join(shots, "BatchExportDlg.png"))
-    closed = steps.click_until(app, "BatchExportDlg/2", lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None)
+    closed = steps.click_until(app, ctl.BATCH_CANCEL, lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None)
     check(closed, "Batch Export closes with Cancel")
 
 
