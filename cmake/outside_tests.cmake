@@ -1,7 +1,8 @@
 # Tests that drive a program from outside, written in Python. The shared helpers are the
 # package common.ui.testing (and the test folders' own modules, e.g. barsmith.ui.project_texts),
 # found through PYTHONPATH; the programs' command ids come from the module product_ids, written
-# here from the programs' own command tables.
+# here from the programs' own command tables; the windows' control ids from common.ui.testing's
+# window_controls, kept by hand, and the tool windows' up-downs from `vnbtool windows`.
 
 # product_ids.py: one class per program with the named codes of its command table (the first
 # `enum : int { Name = number, ... }` in each header). Written again whenever a header changes.

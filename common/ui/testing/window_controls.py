@@ -1,7 +1,7 @@
 """The accessible ids ("WINDOW/CONTROL") of the window controls the outside tests use, kept by
-hand: the programs give these controls their ids as numbers in the files named beside each. The
-tool windows' up-downs are read from the program instead (`vnbtool windows`); the menu commands
-come from product_ids."""
+hand: each group comes from the program files named above it, which give the controls their ids.
+The tool windows' up-downs are read from the program instead (`vnbtool windows`); the menu
+commands come from product_ids, written from the programs' command tables."""
 
 
 class btnforge:
