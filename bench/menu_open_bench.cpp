@@ -14,20 +14,12 @@
 #include "btnforge/app/language_table.h"
 #include "btnforge/app/profile.h"
 #include "btnforge/ui/main_frame.h"
+#include "common/ui/gui_test_events.h"
 
 namespace {
 
 using namespace btnforge;
 using Clock = std::chrono::steady_clock;
-
-void Pump(int ms) {
-  const auto end = Clock::now() + std::chrono::milliseconds(ms);
-  while (Clock::now() < end) {
-    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
-    wxTheApp->ProcessPendingEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
 
 GtkWidget* Title(wxMenuBar* bar, int index) {
   GList* items = gtk_container_get_children(GTK_CONTAINER(bar->GetHandle()));
@@ -50,7 +42,7 @@ double OpenAndClose(wxMenuBar* bar, int index) {
     else std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
   gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar->GetHandle()));
-  Pump(30);
+  wg::testing::PumpEvents(30);
   return seconds;
 }
 
@@ -63,11 +55,11 @@ struct Frame {
     frame->SetSplashEnabled(false);
     frame->SetSize(0, 0, 1280, 600);
     frame->Show();
-    Pump(100);
+    wg::testing::PumpEvents(100);
   }
   ~Frame() {
     frame->Close(true);
-    Pump(50);
+    wg::testing::PumpEvents(50);
   }
   MemoryProfile profile;
   LanguageTable languages{[](const std::string&) {}};

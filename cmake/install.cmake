@@ -39,7 +39,6 @@ endif()
 
 # An install into an empty prefix, run from there (needs an X server: label gui).
 if(TARGET btnforge AND TARGET sbptool AND NOT WG_FUZZ)
-  add_test(NAME install_test COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tools/install_check/install_test.py)
-  set_tests_properties(install_test PROPERTIES LABELS gui RUN_SERIAL TRUE TIMEOUT 300
-    ENVIRONMENT "WG_SOURCE_DIR=${CMAKE_SOURCE_DIR};WG_BIN_DIR=${WG_BIN_DIR};NO_AT_BRIDGE=1;GDK_BACKEND=x11")
+  wg_outside_test(NAME install_test SCRIPT ${CMAKE_SOURCE_DIR}/tools/install_check/install_test.py
+    ENV NO_AT_BRIDGE=1 GDK_BACKEND=x11)
 endif()

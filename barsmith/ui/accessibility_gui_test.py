@@ -8,7 +8,7 @@ the layer commands, that every control of every page carries an id, a name and a
 multi-line edits and the template list on their focusable views), and that the web views show
 readable documents: the main preview's page and the export dialog's summary.
 
-Usage: dbus-run-session -- /usr/bin/python3 accessibility_gui_test.py PATH/TO/barsmith
+Usage: ctest -R bs_accessibility_gui_test (in the build folder)
 """
 import os
 import sys
@@ -16,15 +16,14 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from patience import WEB_PATIENCE  # noqa: E402
-from atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,  # noqa: E402
-                           start_bus, start_program, states, texts_under, wait_for, wait_for_app)
-import outside_steps as steps  # noqa: E402
+from common.ui.testing.patience import WEB_PATIENCE
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,
+                                             start_bus, start_program, states, texts_under, wait_for, wait_for_app)
+from common.ui.testing import outside_steps as steps
+from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
-ID_LAYER = (32775, 32776, 32777, 32778)  # Duplicate, Remove, Send To Front, Send To Bottom
-ID_WND_TEXT, ID_WND_MOVER, ID_WND_BUTTON = 32788, 32789, 32792
-ID_FILE_EXPORT = 32795
+LAYER_COMMANDS = (cmd.ID_LAYER_DUP, cmd.ID_LAYER_REMOVE, cmd.ID_LAYER_FRONT, cmd.ID_LAYER_BOTTOM)
 FORMS = ("EditWindowSelector", "ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm")
 NAMELESS_ROLES = (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN)
 
@@ -52,18 +51,18 @@ def main():
         # A new user gets the template library first; its button applies the chosen template.
         library = wait_for(lambda: by_id(app).get("TmpDlg"), step=0.25)
         check(library is not None and library.getRole() == pyatspi.ROLE_DIALOG, "the template library opens")
-        templates = wait_for(lambda: by_id(app).get("TmpDlg/1101"), step=0.25)
+        templates = wait_for(lambda: by_id(app).get(ctl.TEMPLATES), step=0.25)
         check(templates is not None and templates.getRole() == pyatspi.ROLE_LIST
               and templates.name == "Please choose a template:" and states(templates).contains(pyatspi.STATE_FOCUSABLE)
               and templates.childCount > 0, "the template list by id, name and role, on the focusable list")
-        apply = wait_for(lambda: by_id(app).get("TmpDlg/1059"), step=0.25)
+        apply = wait_for(lambda: by_id(app).get(ctl.CUSTOMIZE), step=0.25)
         check(apply is not None and apply.name == "Cusomize Template,,,", "the library's button by id and name")
         if apply is not None and library is not None:
             press(apply)
             gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), step=0.25)
             check(gone, "the template library closes")
 
-        ids = wait_for(lambda: (lambda m: m if "MainMenu/%d" % ID_WND_TEXT in m and "TextForm/page" in m else None)(by_id(app)),
+        ids = wait_for(lambda: (lambda m: m if f"MainMenu/{cmd.ID_WND_TEXT}" in m and "TextForm/page" in m else None)(by_id(app)),
                        60, 0.25) or by_id(app)
         frame = ids.get("MainDlg")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main window by id, as a frame")
@@ -71,9 +70,9 @@ def main():
               "main window named by its title (got %r)" % (frame and frame.name))
         header = ids.get("EditWindowSelector/ttl")
         check(header is not None and name_of(header) == "Current Edit Window: Text Options", "the selector's header")
-        text_item = ids.get("MainMenu/%d" % ID_WND_TEXT)
+        text_item = ids.get(f"MainMenu/{cmd.ID_WND_TEXT}")
         check(text_item is not None and states(text_item).contains(pyatspi.STATE_CHECKED), "Text Options checked")
-        for code in ID_LAYER:
+        for code in LAYER_COMMANDS:
             item = ids.get("MainMenu/%d" % code)
             check(item is not None and not states(item).contains(pyatspi.STATE_ENABLED), "layer command %d disabled" % code)
         check(all("MainMenu/" + m in ids for m in ("File", "Edit", "Window", "Help")), "the menus by id")
@@ -106,13 +105,13 @@ def main():
 
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
-        moved = wait_for(lambda: states(ids["MainMenu/%d" % ID_WND_MOVER]).contains(pyatspi.STATE_CHECKED))
+        moved = wait_for(lambda: states(ids[f"MainMenu/{cmd.ID_WND_MOVER}"]).contains(pyatspi.STATE_CHECKED))
         check(moved, "Next >> shows MouseOver, checked in the Window menu")
         check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver"), "the header follows")
-        press(ids["MainMenu/%d" % ID_WND_BUTTON])
-        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in ID_LAYER))
+        press(ids[f"MainMenu/{cmd.ID_WND_BUTTON}"])
+        enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in LAYER_COMMANDS))
         check(enabled, "the layer commands are enabled on Button Maker")
-        tabs = ids.get("MainDlg/1000")
+        tabs = ids.get(ctl.BUTTON_LAYERS)
         check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
         with open(os.path.join(work, "messages.log"), "a+") as f:
             f.seek(0)
@@ -122,19 +121,19 @@ def main():
         # The web views show documents outside readers read: the main preview's page, and the
         # export dialog's summary, which lists the bar's captions. The export is opened with real
         # clicks (a modal dialog), its question about saving first is answered No.
-        preview = ids.get("MainDlg/1119")
+        preview = ids.get(ctl.PREVIEW)
         check(preview is not None and wait_for(lambda: "preview" in texts_under(preview), WEB_PATIENCE, 0.5),
               "the main preview's page is under its web view")
         caption = ids["TextForm/btnt"].queryText().getText(0, -1).replace("\r", "").split("\n")[0]
-        check(steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)),
+        check(steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_SAVE, 0)),
               "File > Export for the Web... opens the export dialog")
-        save = steps.find_id(app, "ExportDlg/1108")
+        save = steps.find_id(app, ctl.EXPORT_SAVE)
         if save is not None:
             press(save)
             # The summary's page comes from a web process of its own, which answers the tree only
             # once it has time for it; it is looked up afresh each time, as its view is made anew.
             def summary_texts():
-                summary = by_id(app).get("ExportDlg/1113")
+                summary = by_id(app).get(ctl.EXPORT_SUMMARY)
                 return texts_under(summary) if summary is not None else []
             read = wait_for(lambda: caption in summary_texts(), WEB_PATIENCE, 0.5)
             check(read, "the summary page's caption %r is read under its web view (got %r)" % (caption, summary_texts()))

@@ -16,7 +16,7 @@ front with the keyboard and Escape closes it; then the message that names the fi
 fault, the template library as at any start, and a new project. Load Project of a file that is
 no project and of the file cut short gives each its message, and Exit asks nothing.
 
-Usage: dbus-run-session -- /usr/bin/python3 dialogs_outside_gui_test.py PATH/TO/barsmith
+Usage: ctest -R bs_dialogs_outside_gui_test (in the build folder)
 """
 import os
 import shlex
@@ -28,20 +28,18 @@ import pyatspi
 from Xlib import X, display
 from Xlib.error import XError
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
-from atspi_support import (centre, check, end_session, exit_with_report, extents, find, screen, showing,  # noqa: E402
-                           start_bus, states, wait_for)
-import outside_steps as steps  # noqa: E402
-from outside_steps import text_of  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (centre, check, end_session, exit_with_report, extents, find, screen, showing,
+                                             start_bus, states, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.outside_steps import text_of
+from common.ui.testing.patience import PATIENCE
+from common.ui.testing import x_input
+from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
+HERE = os.path.dirname(os.path.abspath(__file__))
 DESKTOP_ENTRY = os.path.join(HERE, "../../data/desktop/barsmith.desktop")
 SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
-ID_FILE_EXPORT, ID_FILE_NEW, ID_FILE_LOAD, ID_FILE_SAVE, ID_FILE_EXIT = 32795, 32771, 32787, 32772, 32774
-ID_FILE_TEMPLATE = 32794
-ID_ABOUT = 32786
 DISCARD = "Are you sure you whish to discard current project data?"
 NOT_A_PROJECT = "File could not be opened by this version of the software"
 CUT_SHORT = "Command failed.\nFile could not be read, it is damaged or cut short:\n"  # + the path
@@ -119,7 +117,7 @@ def raise_and_activate(window):
 
 
 def about_in_front_and_closed_by_a_key(process, app, main):
-    if not steps.choose(app, "Help", ID_ABOUT, lambda: steps.find_id(app, "About", 0)):
+    if not steps.choose(app, "Help", cmd.ID_ABOUT, lambda: steps.find_id(app, "About", 0)):
         return
     about = wait_for(lambda: about_window(process), PATIENCE, 0.25)
     check(about is not None and wait_for(lambda: in_front(process, about, main), PATIENCE, 0.1),
@@ -138,19 +136,19 @@ def about_in_front_and_closed_by_a_key(process, app, main):
 
 def export_then_close(process, app, how):
     """Exports through the export dialog, then closes it by its button or by Escape."""
-    if not steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1108", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_SAVE, 0)):
         return
     dialog = wait_for(lambda: steps.window_titled(process, "Export Button/Navbar to the Web"), PATIENCE, 0.25)
     check(dialog is not None and wait_for(lambda: has_keyboard(dialog), PATIENCE, 0.1),
           "the export dialog opens with the keyboard")
 
     def button_reads(text):
-        button = steps.find_id(app, "ExportDlg/1108", 0)
+        button = steps.find_id(app, ctl.EXPORT_SAVE, 0)
         return button is not None and button.name == text
     # One press exports; the button then reads "Close Window..." (and a press would close).
-    exported = steps.click_until(app, "ExportDlg/1108", lambda: button_reads("Close Window..."))
+    exported = steps.click_until(app, ctl.EXPORT_SAVE, lambda: button_reads("Close Window..."))
     check(exported, "the export runs and its button reads \"Close Window...\"")
-    summary = steps.find_id(app, "ExportDlg/1113")
+    summary = steps.find_id(app, ctl.EXPORT_SUMMARY)
     check(summary is not None, "the export shows its summary")
     if not exported:
         return
@@ -158,7 +156,7 @@ def export_then_close(process, app, how):
     def closed():
         return steps.find_id(app, "ExportDlg", 0) is None
     if how == "button":
-        done = steps.click_until(app, "ExportDlg/1108", closed)
+        done = steps.click_until(app, ctl.EXPORT_SAVE, closed)
     else:
         if summary is not None:
             x_input.click(*centre(summary))  # the summary page takes the keyboard
@@ -174,20 +172,20 @@ def template_is_work(process, app, work):
     """File > New From Template..., another template chosen in the list and applied: the project
     takes its look, and Exit and New Project ask before discarding it (answered No: it stays)."""
     before = questions(work)
-    if not steps.choose(app, "File", ID_FILE_TEMPLATE, lambda: steps.find_id(app, "TmpDlg/1101", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, ctl.TEMPLATES, 0)):
         return
     check(questions(work) == before, "New From Template asks nothing about a project just opened")
 
     def item():
-        templates = steps.find_id(app, "TmpDlg/1101", 0)
+        templates = steps.find_id(app, ctl.TEMPLATES, 0)
         return templates and find(templates, lambda o: o.name == OTHER_TEMPLATE and showing(o))
     check(steps.click_until(app, item(), lambda: item() and states(item()).contains(pyatspi.STATE_SELECTED)),
           "%s is chosen in the template list" % OTHER_TEMPLATE)
     size = steps.find_id(app, "TextForm/size", 0, showing_only=False)
-    check(steps.click_until(app, "TmpDlg/1059", lambda: steps.find_id(app, "TmpDlg", 0) is None)
+    check(steps.click_until(app, ctl.CUSTOMIZE, lambda: steps.find_id(app, "TmpDlg", 0) is None)
           and wait_for(lambda: size is not None and text_of(size) == OTHER_FONT_SIZE, PATIENCE, 0.25),
           "\"Cusomize Template,,,\" gives the project the template's look (font size %r)" % (size and text_of(size)))
-    for name, code in (("Exit", ID_FILE_EXIT), ("New Project", ID_FILE_NEW)):
+    for name, code in (("Exit", cmd.ID_FILE_EXIT), ("New Project", cmd.ID_FILE_NEW)):
         before = questions(work)
         check(steps.choose(app, "File", code, lambda: questions(work) > before),
               "%s asks before discarding the template's look" % name)
@@ -202,23 +200,23 @@ def work_is_kept_until_saved(process, app, work, saved):
         return
     pasted = text_of(caption) + "\nPasted"
     check(steps.set_text(caption, pasted), "a caption line is pasted")
-    for name, code in (("New Project", ID_FILE_NEW), ("Load Project", ID_FILE_LOAD), ("Exit", ID_FILE_EXIT)):
+    for name, code in (("New Project", cmd.ID_FILE_NEW), ("Load Project", cmd.ID_FILE_LOAD), ("Exit", cmd.ID_FILE_EXIT)):
         before = questions(work)
         check(steps.choose(app, "File", code, lambda: questions(work) > before),
               "%s asks before discarding one pasted caption" % name)
         check(text_of(caption) == pasted and process.poll() is None and not chooser_showing(app),
               "%s answered No keeps the caption and the program" % name)
     # Save Project: the overwrite question answered No leads to Save As.
-    if steps.choose(app, "File", ID_FILE_SAVE, lambda: chooser_showing(app)):
+    if steps.choose(app, "File", cmd.ID_FILE_SAVE, lambda: chooser_showing(app)):
         steps.file_chooser_enter(app, saved)
     check(wait_for(lambda: steps.window_titled(process, title("saved")), PATIENCE, 0.25), "the project is saved")
     before = questions(work)
-    check(steps.choose(app, "File", ID_FILE_NEW, lambda: text_of(caption) == DEFAULT_CAPTION),
+    check(steps.choose(app, "File", cmd.ID_FILE_NEW, lambda: text_of(caption) == DEFAULT_CAPTION),
           "New Project after the save makes a new project")
-    if steps.choose(app, "File", ID_FILE_LOAD, lambda: chooser_showing(app)):
+    if steps.choose(app, "File", cmd.ID_FILE_LOAD, lambda: chooser_showing(app)):
         steps.file_chooser_enter(app, saved)
     check(wait_for(lambda: text_of(caption) == pasted, PATIENCE, 0.25), "the saved file holds the pasted caption")
-    check(steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None), "Exit after the load ends the program")
+    check(steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None), "Exit after the load ends the program")
     check(process.poll() == 0, "the program ends with exit code 0 (got %s)" % process.poll())
     check(questions(work) == before, "nothing asks after a save, a new project or a load")
 
@@ -252,7 +250,7 @@ def start_with_project(program):
 def load_refused(app, work, path, message):
     """Load Project of `path`: the program shows `message` and nothing more."""
     before = len(messages(work))
-    if steps.choose(app, "File", ID_FILE_LOAD, lambda: chooser_showing(app)):
+    if steps.choose(app, "File", cmd.ID_FILE_LOAD, lambda: chooser_showing(app)):
         steps.file_chooser_enter(app, path)
     check(wait_for(lambda: messages(work)[before:] == [message], PATIENCE, 0.25),
           "Load Project of %s shows its message (%s)" % (os.path.basename(path), messages(work)[before:]))
@@ -291,7 +289,7 @@ def start_with_no_project(program):
             load_refused(app, work, foreign, NOT_A_PROJECT)
             load_refused(app, work, given, CUT_SHORT + given)
             shown = len(messages(work))
-            check(steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None)
+            check(steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None)
                   and len(messages(work)) == shown, "Exit ends the program without a question")
     finally:
         end_session(process, work)

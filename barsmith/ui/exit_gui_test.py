@@ -4,7 +4,7 @@ with real keys and clicks through the X server, it must end by itself with exit 
 its web processes with it, whether the template library was left with Escape or applied,
 after the export dialog was opened and closed, and through File > Exit or the close box.
 
-Usage: dbus-run-session -- /usr/bin/python3 exit_gui_test.py PATH/TO/barsmith
+Usage: ctest -R bs_exit_gui_test (in the build folder)
 """
 import os
 import subprocess
@@ -12,25 +12,25 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import check, end_session, exit_with_report, start_bus, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import check, end_session, exit_with_report, start_bus, wait_for
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.patience import PATIENCE
+from common.ui.testing import x_input
+from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
-ID_FILE_EXPORT, ID_FILE_EXIT = 32795, 32774
 TITLE = "Tarnwick Bar Composer: Untitled Document"
 
 
 def open_and_close_export(process, app):
-    if not steps.choose(app, "File", ID_FILE_EXPORT, lambda: steps.find_id(app, "ExportDlg/1002", 0)):
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_PREVIEW, 0)):
         return
     check(steps.key_in_window(process, "Export Button/Navbar to the Web", "Escape",
                               lambda: steps.find_id(app, "ExportDlg", 0) is None), "the export dialog closes")
 
 
 def exit_by_menu(process, app):
-    steps.choose(app, "File", ID_FILE_EXIT, lambda: process.poll() is not None)
+    steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None)
 
 
 def exit_by_close_box(process, app):
@@ -60,7 +60,7 @@ def run(program, name, apply, before, leave):
         process, app = steps.start_navbar(program, work, {"WG_MESSAGE_ANSWER": "no" if before else "yes"})
         if app is None or not steps.leave_library(process, app, apply):
             return
-        main = steps.find_id(app, "MainDlg/1119")  # the upper preview is there and showing
+        main = steps.find_id(app, ctl.PREVIEW)  # the upper preview is there and showing
         check(main is not None, "%s: the main window shows its preview" % name)
         if before:
             before(process, app)

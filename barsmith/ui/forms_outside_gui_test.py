@@ -9,7 +9,7 @@ real keys, clicks and wheel turns through the X server and read through the acce
   middle, wherever lists and edits lie) until its last control is inside the window;
 - the toolkit prints no warning on the way.
 
-Usage: dbus-run-session -- /usr/bin/python3 forms_outside_gui_test.py PATH/TO/barsmith [SHOTS_DIR]
+Usage: ctest -R bs_forms_outside_gui_test (in the build folder)
 """
 import os
 import re
@@ -18,18 +18,18 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, centre, check, end_session, exit_with_report, extents, find, screen, showing, \
-    start_bus, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,
+                                             screen, showing, start_bus, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.patience import PATIENCE
+from common.ui.testing import x_input
+from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
-ID_LAYER_DUP, ID_WND_BUTTON = 32775, 32792
 LAYER_NAME = "a/b<c>&d"
 # The pages: Window menu item, form
-PAGES = [(32791, "ShapeForm"), (32792, "BtnForm"), (32788, "TextForm"), (32789, "MoForm"), (32790, "NavBarForm"),
-         (32793, "NavImgForm")]
+PAGES = [(cmd.ID_WND_SHAPE, "ShapeForm"), (cmd.ID_WND_BUTTON, "BtnForm"), (cmd.ID_WND_TEXT, "TextForm"),
+         (cmd.ID_WND_MOVER, "MoForm"), (cmd.ID_WND_BAR, "NavBarForm"), (cmd.ID_WND_NAVIMG, "NavImgForm")]
 SMALLEST = (600, 400)  # the main window's minimum size
 
 
@@ -93,21 +93,21 @@ def wheel_over(app, acc_id, notches):
 
 def name_a_layer(process, app):
     """Edit > Duplicate Layer..., the name typed with real keys, OK: the new tab shows the name."""
-    if not steps.choose(app, "Edit", ID_LAYER_DUP, lambda: steps.find_id(app, "LayerName/1006", 0)):
+    if not steps.choose(app, "Edit", cmd.ID_LAYER_DUP, lambda: steps.find_id(app, ctl.LAYER_NAME, 0)):
         return
-    edit = steps.find_id(app, "LayerName/1006")
+    edit = steps.find_id(app, ctl.LAYER_NAME)
     check(steps.type_into(edit, LAYER_NAME), "the layer name is typed (%r)" % steps.text_of(edit))
-    check(steps.click_until(app, "LayerName/1", lambda: steps.find_id(app, "LayerName", 0) is None),
+    check(steps.click_until(app, ctl.LAYER_NAME_OK, lambda: steps.find_id(app, "LayerName", 0) is None),
           "the Layer Name dialog takes the name and closes")
     want = "Layer: " + LAYER_NAME
 
     def tab():
-        strip = by_id(app).get("MainDlg/1000")
+        strip = by_id(app).get(ctl.BUTTON_LAYERS)
         return strip and find(strip, lambda o: o.getRole() == pyatspi.ROLE_PAGE_TAB and o.name == want)
     names = []
     found = wait_for(tab, PATIENCE, 0.25)
     if not found:
-        strip = by_id(app).get("MainDlg/1000")
+        strip = by_id(app).get(ctl.BUTTON_LAYERS)
         names = [strip.getChildAtIndex(i).name for i in range(strip.childCount)] if strip else []
     check(found, "the new layer's tab reads %r (tabs: %r)" % (want, names))
 
@@ -160,7 +160,7 @@ def main():
         process, app = steps.start_navbar(program, work)
         if app is None or not steps.leave_library(process, app, apply=True):
             return
-        if not show_page(app, ID_WND_BUTTON, "BtnForm"):
+        if not show_page(app, cmd.ID_WND_BUTTON, "BtnForm"):
             return
         name_a_layer(process, app)
         resize(process, app, 1024, 700)

@@ -7,7 +7,7 @@ web links typed over its own, or a template of the user's whose own cells, with 
 link to a port the web view itself would refuse, and a real click through the X server on a
 cell. The browser keeps running, and the program must not wait for it.
 
-Usage: dbus-run-session -- /usr/bin/python3 links_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
+Usage: ctest -R bs_links_gui_test (in the build folder)
 """
 import json
 import os
@@ -17,15 +17,15 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from patience import WEB_PATIENCE  # noqa: E402
-from project_texts import write_project  # noqa: E402
-import pyatspi  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.patience import WEB_PATIENCE
+from barsmith.ui.project_texts import write_project
+import pyatspi
+from common.ui.testing import x_input
+from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
 
-ID_FILE_FROM_TEMPLATE, ID_WND_SHAPE = 32794, 32791
 
 # Records its arguments, one call a line, then stays like a browser the user keeps open.
 RECORDER = """#!/bin/sh
@@ -82,7 +82,7 @@ def description(obj):
 
 
 def reopen_library(process, app):
-    steps.choose(app, "File", ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, "TmpDlg", 0))
+    steps.choose(app, "File", cmd.ID_FILE_FROM_TEMPLATE, lambda: steps.find_id(app, "TmpDlg", 0))
     steps.leave_library(process, app, apply=False)
 
 
@@ -139,7 +139,7 @@ def run(program, sbptool, name, browser, after, own):
             check(steps.set_text(view, "\n".join(links)), "%s: the links edit holds the web addresses" % name)
         if after:
             after(process, app)
-        preview = steps.find_id(app, "MainDlg/1119")
+        preview = steps.find_id(app, ctl.PREVIEW)
         check(preview is not None, "%s: the upper preview shows" % name)
         if preview is None:
             return
@@ -170,8 +170,8 @@ def run(program, sbptool, name, browser, after, own):
             line = f.readline().split()
         check(line[1:] == [link], "%s: the browser is asked for %s (got %s)" % (name, link, line[1:]))
         # The browser stays open; the program goes on at once.
-        item = steps.find_id(app, "MainMenu/%d" % ID_WND_SHAPE, showing_only=False)
-        check(item is not None and steps.choose(app, "Window", ID_WND_SHAPE,
+        item = steps.find_id(app, f"MainMenu/{cmd.ID_WND_SHAPE}", showing_only=False)
+        check(item is not None and steps.choose(app, "Window", cmd.ID_WND_SHAPE,
                                                 lambda: states(item).contains(pyatspi.STATE_CHECKED)),
               "%s: the program answers while the browser runs" % name)
         try:

@@ -4,7 +4,7 @@ Project... with real clicks and keys, leaves the navbar program answering: the t
 hold the lines cut to their bound, the cut is reported once, and the file stays as it was.
 Runs inside its own D-Bus session under an X server, as the accessibility test does.
 
-Usage: dbus-run-session -- /usr/bin/python3 long_text_gui_test.py PATH/TO/barsmith PATH/TO/sbptool
+Usage: ctest -R bs_long_text_gui_test (in the build folder)
 """
 import os
 import sys
@@ -12,14 +12,13 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import by_id, check, end_session, exit_with_report, find, showing, start_bus, wait_for  # noqa: E402
-import outside_steps as steps  # noqa: E402
-from outside_steps import text_of  # noqa: E402
-from patience import PATIENCE  # noqa: E402
-from project_texts import write_project  # noqa: E402
+from common.ui.testing.atspi_support import by_id, check, end_session, exit_with_report, find, showing, start_bus, wait_for
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.outside_steps import text_of
+from common.ui.testing.patience import PATIENCE
+from barsmith.ui.project_texts import write_project
+from product_ids import barsmith as cmd
 
-ID_FILE_LOAD = 32787
 LINE = 1000000     # bytes in the long caption and link lines
 BOUND = 2048       # bytes a line keeps in the edits
 CUT_MESSAGE = "The button captions or links of this project are longer than a navigation bar can use"
@@ -54,7 +53,7 @@ def main():
             return
 
         # File > Load Project... with the mouse, then the path entered in the file chooser.
-        if not steps.choose(app, "File", ID_FILE_LOAD, lambda: find(app, is_chooser)):
+        if not steps.choose(app, "File", cmd.ID_FILE_LOAD, lambda: find(app, is_chooser)):
             return
         if not steps.file_chooser_enter(app, project):
             return

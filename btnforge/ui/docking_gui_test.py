@@ -12,28 +12,23 @@ caption and opens from the View menu. View > Toolbar hides the floating toolbar 
 again where it was. After File > Exit and a restart the floating toolbar is back in its place,
 above the frame; a floating place saved off the screen is moved into view at the next start.
 
-Usage: dbus-run-session -- /usr/bin/python3 docking_gui_test.py PATH/TO/btnforge [SHOTS_DIR]
+Usage: ctest -R bf_docking_gui_test (in the build folder)
 """
 import configparser
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
 import pyatspi
 from Xlib import X, display
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, extents, screen,  # noqa: E402
-                           showing, start_bus, start_program, states, wait_for, wait_for_app)
-import outside_steps as steps  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, extents, screen,
+                                             showing, start_bus, start_program, states, wait_for, wait_for_app)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing import x_input
+from product_ids import btnforge as cmd
 
-VIEW_TOOLBAR = 59392
-VIEW_TEMPLATE_LIBRARY = 32772
-INCREASED_SIZE = 32773
-EXIT = 57665
 FRAME_TITLE = "Untitled - Vantor Button"
 FLOATING_TITLE = "Toolbar"  # the floating toolbar's own window
 QUICK_COLORS_TITLE = "Quick Colors"
@@ -145,7 +140,7 @@ class Session:
         return any(hints), done
 
     def exit(self):
-        done = steps.choose(self.app, "File", EXIT, effect=lambda: self.process.poll() is not None)
+        done = steps.choose(self.app, "File", cmd.AppExit, effect=lambda: self.process.poll() is not None)
         check(done, "File > Exit ends the program")
         self.process = None
 
@@ -192,8 +187,8 @@ def main():
         check(wait_for(lambda: above_frame(process, FLOATING_TITLE)), "the floating toolbar above the frame")
         shot("2-floating")
         # Its buttons still reach the frame.
-        zoomed = steps.click_until(run.app, "ToolBar/%d" % INCREASED_SIZE,
-                                   lambda: states(run.obj("MainMenu/%d" % INCREASED_SIZE)).contains(pyatspi.STATE_CHECKED))
+        zoomed = steps.click_until(run.app, f"ToolBar/{cmd.ViewIncreasedSize}",
+                                   lambda: states(run.obj(f"MainMenu/{cmd.ViewIncreasedSize}")).contains(pyatspi.STATE_CHECKED))
         check(zoomed, "a click on the floating toolbar's Increased Size reaches the frame")
 
         # By its caption over the top edge of the frame, then (floated again) over the left edge:
@@ -211,12 +206,12 @@ def main():
             check(seen, "a hint along the %s edge while the toolbar is held there" % side)
             check(done, "the toolbar docked on the %s (%r)" % (side, extents(run.toolbar())))
             shot("%d-docked-%s" % (number + 1, side))
-        check(run.obj("ToolBar/57600") is not None and run.obj("ToolBar/57600").name == "New Project",
+        check(run.obj(f"ToolBar/{cmd.FileNew}") is not None and run.obj(f"ToolBar/{cmd.FileNew}").name == "New Project",
               "the toolbar's buttons keep their ids")
 
         # The template bar's caption close button (right end of the caption above the bar).
         bar = run.obj("TemplateBar")
-        library_item = run.obj("MainMenu/%d" % VIEW_TEMPLATE_LIBRARY)
+        library_item = run.obj(f"MainMenu/{cmd.ViewTemplateLibrary}")
 
         def close_box():
             bx, by, bw, bh = extents(bar)
@@ -225,7 +220,7 @@ def main():
         check(wait_for(lambda: not states(library_item).contains(pyatspi.STATE_CHECKED)),
               "View > Template Library unchecked once the bar is closed")
         shot("7-library-closed")
-        steps.choose(run.app, "View", VIEW_TEMPLATE_LIBRARY, effect=lambda: showing(bar))
+        steps.choose(run.app, "View", cmd.ViewTemplateLibrary, effect=lambda: showing(bar))
         check(wait_for(lambda: states(library_item).contains(pyatspi.STATE_CHECKED)),
               "View > Template Library opens the bar and checks its item")
         shot("8-library-reopened")
@@ -234,13 +229,13 @@ def main():
         check(run.float_toolbar(), "the upright toolbar floats again")
         check(flat_at_its_size(), "floating, the upright toolbar lies at its size again (%r)" % (extents(run.toolbar()),))
         place = extents(run.toolbar())
-        toolbar_item = run.obj("MainMenu/%d" % VIEW_TOOLBAR)
-        hidden = steps.choose(run.app, "View", VIEW_TOOLBAR, effect=lambda: not floating(process))
+        toolbar_item = run.obj(f"MainMenu/{cmd.ViewToolbar}")
+        hidden = steps.choose(run.app, "View", cmd.ViewToolbar, effect=lambda: not floating(process))
         check(hidden and not showing(run.toolbar()), "View > Toolbar hides the floating toolbar")
         check(wait_for(lambda: not states(toolbar_item).contains(pyatspi.STATE_CHECKED)),
               "View > Toolbar unchecked while the toolbar is hidden")
         shot("9-floating-hidden")
-        shown = steps.choose(run.app, "View", VIEW_TOOLBAR, effect=lambda: floating(process))
+        shown = steps.choose(run.app, "View", cmd.ViewToolbar, effect=lambda: floating(process))
         check(shown and wait_for(lambda: showing(run.toolbar()) and extents(run.toolbar()) == place),
               "View > Toolbar shows it again where it was (%r, was %r)" % (extents(run.toolbar()), place))
         check(wait_for(lambda: states(toolbar_item).contains(pyatspi.STATE_CHECKED)), "and checks its item")

@@ -5,7 +5,7 @@ the accessibility tree. Choosing another filter gives the name that filter's ext
 dialog is open, and Save writes that type; a name typed with another export extension is
 written as the type its extension names.
 
-Usage: dbus-run-session -- /usr/bin/python3 export_dialog_gui_test.py PATH/TO/btnforge [SHOT_FOLDER]
+Usage: ctest -R bf_export_dialog_gui_test (in the build folder)
 """
 import os
 import sys
@@ -13,12 +13,11 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, centre, check, end_session, exit_with_report, find, screen, showing,  # noqa: E402
-                           start_bus, start_with_profile, wait_for)
-import outside_steps as steps  # noqa: E402
-from outside_steps import text_of  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, find, screen, showing,
+                                             start_bus, start_with_profile, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.outside_steps import text_of
+from common.ui.testing import x_input
 
 MAGIC = {"png": b"\x89PNG\r\n\x1a\n", "gif": b"GIF8", "jpg": b"\xff\xd8\xff"}
 

@@ -6,8 +6,7 @@ tiles, drawn from the renderer's texture maps; the tab strip shows every tab; th
 its items; and the document stores the group and tile chosen (saved with real keys, read back
 by vnbtool).
 
-Usage: dbus-run-session -- /usr/bin/python3 texture_window_gui_test.py PATH/TO/btnforge
-       PATH/TO/texture_maps.bin PATH/TO/vnbtool [SHOT_FOLDER]
+Usage: ctest -R bf_texture_window_gui_test (in the build folder)
 """
 import os
 import subprocess
@@ -16,11 +15,12 @@ import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,  # noqa: E402
-                           screen, showing, start_bus, start_with_profile, states, wait_for)
-import outside_steps as steps  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,
+                                             screen, showing, start_bus, start_with_profile, states, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing import x_input
+from product_ids import btnforge as cmd
+from common.ui.testing.window_controls import btnforge as ctl
 
 GROUPS = ["Small", "Large", "Noise", "Artistic"]
 TILE = 64
@@ -64,18 +64,18 @@ def main():
         app_process, app = start_with_profile(program, "btnforge", work, "[DefWnd]\nx=0\ny=0\ncx=640\ncy=400\nzoom=0\n")
         if app is None:
             return
-        ids = wait_for(lambda: (lambda m: m if "MainMenu/32824" in m else None)(by_id(app)), step=0.25) or {}
-        check("MainMenu/32824" in ids, "the Window menu's Texture item by id")
-        if "MainMenu/32824" not in ids:
+        ids = wait_for(lambda: (lambda m: m if f"MainMenu/{cmd.WindowTexture}" in m else None)(by_id(app)), step=0.25) or {}
+        check(f"MainMenu/{cmd.WindowTexture}" in ids, "the Window menu's Texture item by id")
+        if f"MainMenu/{cmd.WindowTexture}" not in ids:
             return
-        ids["MainMenu/32824"].queryAction().doAction(0)
-        found = wait_for(lambda: (lambda m: m if "TextureOptionsDlg/1026/10" in m else None)(by_id(app)), step=0.25) or {}
-        strip, tiles = found.get("TextureOptionsDlg/1170"), found.get("TextureOptionsDlg/1026")
+        ids[f"MainMenu/{cmd.WindowTexture}"].queryAction().doAction(0)
+        found = wait_for(lambda: (lambda m: m if ctl.TEXTURE_TILES + "/10" in m else None)(by_id(app)), step=0.25) or {}
+        strip, tiles = found.get(ctl.TEXTURE_TABS), found.get(ctl.TEXTURE_TILES)
         check(strip is not None and tiles is not None, "the Texture window's tabs and tile list by id")
         if strip is None or tiles is None:
             return
         check(tiles.getRole() == pyatspi.ROLE_LIST and tiles.name == "Texture", "the tile list is a list named Texture")
-        items = [found.get("TextureOptionsDlg/1026/%d" % n) for n in range(1, 11)]
+        items = [found.get("%s/%d" % (ctl.TEXTURE_TILES, n)) for n in range(1, 11)]
         check(all(i is not None and i.getRole() == pyatspi.ROLE_LIST_ITEM for i in items), "ten tiles as list items")
         check([i.name for i in items if i is not None] == ["Tile %d" % n for n in range(1, 11)],
               "the tiles named by number: %r" % [i.name for i in items if i is not None])

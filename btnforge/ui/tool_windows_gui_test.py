@@ -19,8 +19,7 @@ display and accessibility bus, and every input is a real click or key through th
 - Neither program prints a critical (GTK, ATK or GLib) or a GTK warning, at its start, on these
   paths or as a dialog closes.
 
-Usage: dbus-run-session -- /usr/bin/python3 tool_windows_gui_test.py PATH/TO/btnforge
-       PATH/TO/vnbtool PATH/TO/template.vnb [PATH/TO/barsmith] [SHOT_FOLDER]
+Usage: ctest -R bf_tool_windows_gui_test (in the build folder)
 """
 import os
 import shutil
@@ -29,26 +28,29 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find_app,  # noqa: E402
-                           listen_as_reader, new_user_env, screen, start_bus, start_program, texts_under,
-                           wait_for)
-import outside_steps as steps  # noqa: E402
-import x_input  # noqa: E402
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find_app,
+                                             listen_as_reader, new_user_env, screen, start_bus, start_program, texts_under, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing import x_input
+from product_ids import btnforge as cmd
+from product_ids import barsmith as navbar_cmd
+from common.ui.testing.window_controls import btnforge as ctl
 
-# Per window: its Window-menu command and its up-downs as (up-down, edit, range, field). The
-# Image size is shown 10 above what the design stores, and stored at least 3.
-WINDOWS = [
-    ("ImageOptionsDlg", 32771, [(1009, 1001, (10, 299), "image.width"), (1010, 1002, (10, 299), "image.height"),
-                                (1050, 1004, (0, 100), "image.margin_v"), (1051, 1005, (0, 100), "image.margin_h")]),
-    ("DeformationOptionsDlg", 32805, [(1009, 1057, (1, 50), "deform.depth_h"),
-                                      (1010, 1060, (1, 50), "deform.depth_v")]),
-    ("MaterialOptionsDlg", 32781, [(1009, 1079, (0, 50), "material.shininess"),
-                                   (1050, 1080, (0, 50), "material.highlight")]),
-    ("ShapeOptionsDlg", 32779, [(1009, 1081, (0, 50), "shape.sharpness")]),
-    ("TextureOptionsDlg", 32824, [(1176, 1174, (0, 63), "texture.row"), (1178, 1175, (0, 63), "texture.column")]),
+# Per window: its Window-menu command and the fields its up-downs step, by the edit's name. The
+# up-downs' ids, ranges and what the edits show above the stored number come from the program's
+# own tables (`vnbtool windows`); the Image size is stored at least 3.
+WINDOW_FIELDS = [
+    ("ImageOptionsDlg", cmd.WindowImage, {"Width": "image.width", "Height": "image.height",
+                                          "Top/Bottom": "image.margin_v", "Left/Right": "image.margin_h"}),
+    ("DeformationOptionsDlg", cmd.WindowDeformation, {"Horizontal Depth": "deform.depth_h",
+                                                      "Vertical Depth": "deform.depth_v"}),
+    ("MaterialOptionsDlg", cmd.WindowMaterial, {"Shininess": "material.shininess",
+                                                "Shininess Strength": "material.highlight"}),
+    ("ShapeOptionsDlg", cmd.WindowShape, {"Shape Sharpness": "shape.sharpness"}),
+    ("TextureOptionsDlg", cmd.WindowTexture, {"Vertical": "texture.row", "Horizontal": "texture.column"}),
 ]
-SHOWN_ABOVE = {"image.width": 10, "image.height": 10}
+WINDOWS = []      # (window, command, [(up-down, edit, range, field)]), filled by read_up_downs
+SHOWN_ABOVE = {}  # field: what its edit shows above the stored number
 LABELS = ["\u00dcber caf\u00e9", "Na\u00efve r\u00e9sum\u00e9"]
 CAPTION = "Ctrl keys"
 COMPLAINTS = ("CRITICAL", "Gtk-WARNING")
@@ -60,6 +62,23 @@ LIGHTNESS = "light1.color.l"
 def stored(field, shown):
     offset = SHOWN_ABOVE.get(field, 0)
     return max(shown - offset, 3) if offset else shown
+
+
+def read_up_downs(vnbtool):
+    """Fills WINDOWS and SHOWN_ABOVE from the tool windows' tables."""
+    listed = {}
+    for line in subprocess.run([vnbtool, "windows"], capture_output=True, text=True, check=True).stdout.splitlines():
+        window, updown, edit, lo, hi, above, name = line.split(None, 6)
+        listed[(window, name)] = (int(updown), int(edit), (int(lo), int(hi)), int(above))
+    for window, command, fields in WINDOW_FIELDS:
+        cases = []
+        for name, field in fields.items():
+            check((window, name) in listed, "%s has an up-down beside its edit %r" % (window, name))
+            if (window, name) in listed:
+                updown, edit, limits, above = listed[(window, name)]
+                cases.append((updown, edit, limits, field))
+                SHOWN_ABOVE[field] = above
+        WINDOWS.append((window, command, cases))
 
 
 def fields_of(vnbtool, path):
@@ -160,7 +179,7 @@ def step_up_downs(app, window, command, cases, shots):
         step(True, middle, middle + 1)
     if shots:
         screen(os.path.join(shots, "%s.png" % window))
-    closed = steps.click_until(app, "%s/2" % window, lambda: steps.find_id(app, window, 0.5) is None)
+    closed = steps.click_until(app, "%s/%d" % (window, ctl.TOOL_WINDOW_CLOSE), lambda: steps.find_id(app, window, 0.5) is None)
     check(closed, "%s closes with its Close button" % window)
     return True
 
@@ -168,10 +187,10 @@ def step_up_downs(app, window, command, cases, shots):
 def caption_keys(app):
     """Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V in the caption edit act on its text; Ctrl+C on a list
     copies the button picture."""
-    opened = steps.choose(app, "Window", 32782, effect=lambda: steps.find_id(app, "TextOptionsDlg/1001", 1))
+    opened = steps.choose(app, "Window", cmd.WindowText, effect=lambda: steps.find_id(app, ctl.TEXT_CAPTION, 1))
     check(opened, "Window > Text opens the Text window")
-    edit = steps.find_id(app, "TextOptionsDlg/1001")
-    fonts = steps.find_id(app, "TextOptionsDlg/1026")
+    edit = steps.find_id(app, ctl.TEXT_CAPTION)
+    fonts = steps.find_id(app, ctl.TEXT_FACES)
     if edit is None or fonts is None:
         check(False, "the caption edit and the font list")
         return
@@ -213,20 +232,20 @@ def caption_keys(app):
     # Outside an edit the key is the frame's: Copy Image.
     check(steps.press_until(fonts, "c", lambda: "image/" in (clipboard("TARGETS") or ""), "ctrl"),
           "Ctrl+C on the font list copies the button picture (targets %r)" % clipboard("TARGETS"))
-    steps.click_until(app, "TextOptionsDlg/2", lambda: steps.find_id(app, "TextOptionsDlg", 0.5) is None)
+    steps.click_until(app, ctl.TEXT_CLOSE, lambda: steps.find_id(app, "TextOptionsDlg", 0.5) is None)
 
 
 def batch_labels(app, shots):
-    opened = steps.choose(app, "File", 32828, effect=lambda: steps.find_id(app, "BatchExportDlg/1026", 1))
+    opened = steps.choose(app, "File", cmd.BatchExport, effect=lambda: steps.find_id(app, ctl.BATCH_NAMES, 1))
     check(opened, "File > Navbar (Batch Export) opens its dialog")
-    listing = steps.find_id(app, "BatchExportDlg/1026")
+    listing = steps.find_id(app, ctl.BATCH_NAMES)
     if listing is None:
         return
     cells = wait_for(lambda: all(label in texts_under(listing) for label in LABELS), step=0.25)
     check(cells, "Batch Export lists the labels as typed: %r" % texts_under(listing))
     if shots:
         screen(os.path.join(shots, "BatchExportDlg.png"))
-    closed = steps.click_until(app, "BatchExportDlg/2", lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None)
+    closed = steps.click_until(app, ctl.BATCH_CANCEL, lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None)
     check(closed, "Batch Export closes with Cancel")
 
 
@@ -243,7 +262,7 @@ def thumb_left(image, box):
 def quick_colors_drag(app, work, shots):
     """Drags the Lightness Shift thumb to the right; returns the slider's position after it (None
     when the drag did not move it). The thumb is drawn at trunc((width - 12) x position)."""
-    slider = steps.find_id(app, "QuickColorsDlg/1192")
+    slider = steps.find_id(app, ctl.LIGHTNESS_SHIFT)
     check(slider is not None, "Quick Colors shows its Lightness Shift slider")
     if slider is None:
         return None
@@ -295,9 +314,9 @@ def lightness(vnbtool, path):
 
 def settings_sheet_closes(app):
     """Opens the Export/Display Options sheet and closes it with Cancel, the tree read meanwhile."""
-    opened = steps.choose(app, "File", 32807, effect=lambda: steps.find_id(app, "SettingsDlg/tabs", 1))
+    opened = steps.choose(app, "File", cmd.ExportSettings, effect=lambda: steps.find_id(app, "SettingsDlg/tabs", 1))
     check(opened, "File > Export Settings opens the settings sheet")
-    closed = steps.click_until(app, "SettingsDlg/2", lambda: "SettingsDlg" not in by_id(app))
+    closed = steps.click_until(app, ctl.SETTINGS_CLOSE, lambda: "SettingsDlg" not in by_id(app))
     check(closed, "the settings sheet closes with Cancel")
 
 
@@ -346,7 +365,7 @@ def navbar_start(program, shots):
         if shots:
             screen(os.path.join(shots, "barsmith_start.png"))
         if steps.leave_library(process, app, False):
-            ended = steps.choose(app, "File", 32774, lambda: process.poll() is not None)
+            ended = steps.choose(app, "File", navbar_cmd.ID_FILE_EXIT, lambda: process.poll() is not None)
             check(ended, "File > Exit ends the navbar program")
         check_quiet(work, "barsmith")
     finally:
@@ -355,6 +374,7 @@ def navbar_start(program, shots):
 
 def button_program(program, vnbtool, template, shots):
     work = tempfile.mkdtemp(prefix="bf_updown_")
+    read_up_downs(vnbtool)
     document = os.path.join(work, "steps.vnb")
     prepare_document(vnbtool, template, document)
     process = None

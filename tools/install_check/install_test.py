@@ -14,8 +14,7 @@ import time
 
 from PIL import Image
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../common/ui/testing"))
-from patience import PATIENCE  # noqa: E402
+from common.ui.testing.patience import PATIENCE
 
 BUILD = os.path.dirname(os.environ["WG_BIN_DIR"].rstrip("/"))
 failures = []

@@ -7,6 +7,7 @@
 //   vnbtool controls OUT.png: see controls_command.h
 //   vnbtool export, vnbtool batch: see export_command.h
 //   vnbtool template IN.vnb FOLDER: see template_command.h
+//   vnbtool windows: the tool windows' up-downs, see windows_command.h
 // A file the reader refuses prints its message on stderr and exits 1.
 
 #include <charconv>
@@ -26,6 +27,7 @@
 #include "tools/vnbtool/load_command.h"
 #include "tools/vnbtool/render_command.h"
 #include "tools/vnbtool/template_command.h"
+#include "tools/vnbtool/windows_command.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ int Usage() {
                "       vnbtool render FILE.vnb OUT.png [--draft] [--low-colour]\n       vnbtool sheet OUT.png\n"
                "       vnbtool compose [--labels] FILE.vnb OUT [--unpremultiply] [--draft]\n"
                "       vnbtool load IMAGE OUT.png|OUT.gif [--gif-colours N] [--dither 0|1]\n"
-               "       vnbtool controls OUT.png\n"
+               "       vnbtool controls OUT.png\n       vnbtool windows\n"
                "       vnbtool export IN.vnb OUT.EXT [options]   (see export_command.h)\n"
                "       vnbtool batch IN.vnb FOLDER gif|png|bmp\n"
                "       vnbtool template IN.vnb FOLDER [--draft]\n");
@@ -131,6 +133,9 @@ int main(int argc, char** argv) {
   }
   if (cmd == "controls") {
     return ControlsCommand(argc - 2, argv + 2);
+  }
+  if (cmd == "windows") {
+    return WindowsCommand(argc - 2, argv + 2);
   }
   if (cmd == "load") {
     return LoadCommand(argc - 2, argv + 2);

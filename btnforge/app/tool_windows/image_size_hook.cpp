@@ -6,7 +6,7 @@
 namespace btnforge {
 
 namespace {
-constexpr int kShownOffset = 10;
+constexpr int kShownOffset = ImageSizeHook::kShownOffset;
 constexpr int kMinSize = 3, kMaxSize = 1000;
 
 int TypedSize(const std::string& text) {

@@ -14,6 +14,8 @@ namespace btnforge {
 // Image: the shown size is the stored size + 10; with auto size the size follows the text.
 class ImageSizeHook : public ToolWindowHook {
  public:
+  static constexpr int kShownOffset = 10;
+
   void Push(ToolWindowCore& w, const ButtonParams& p) override;
   bool Pull(ToolWindowCore& w, ButtonParams& p) override;
   // The largest text extent, given before each pull.

@@ -9,7 +9,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from patience import PATIENCE
+from .patience import PATIENCE
 
 failures = []
 

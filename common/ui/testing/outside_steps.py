@@ -18,10 +18,11 @@ import time
 import pyatspi
 from Xlib import X, display
 
-from atspi_support import (by_id, centre, check, find, new_user_env, showing, start_program, states, wait_for,
+from .atspi_support import (by_id, centre, check, find, new_user_env, showing, start_program, states, wait_for,
                            wait_for_app)
-from patience import PATIENCE
-import x_input
+from .patience import PATIENCE
+from . import x_input
+from .window_controls import barsmith as ctl
 
 FIRST_REPEAT = 2.0  # seconds an input is given before it is first sent again
 WEB_PROCESSES = ("WebKitWebProces", "WebKitNetworkP")  # /proc comm names are cut to 15 chars
@@ -277,7 +278,7 @@ def leave_library(process, app, apply):
     def closed():
         return not showing(library)
     if apply:
-        done = click_until(app, "TmpDlg/1059", closed)
+        done = click_until(app, ctl.CUSTOMIZE, closed)
     else:
         done = key_in_window(process, LIBRARY_TITLE, "Escape", closed)
     check(done, "the template library closes (%s)" % ("applied" if apply else "Escape"))

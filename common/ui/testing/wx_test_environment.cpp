@@ -30,14 +30,6 @@ void WxTestEnvironment::SetUp() {
 
 void WxTestEnvironment::TearDown() { wxEntryCleanup(); }
 
-void Pump(int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  do {
-    wxTheApp->Yield(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  } while (std::chrono::steady_clock::now() < end);
-}
-
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
   const auto end = std::chrono::steady_clock::now() + patience;
   while (!done()) {

@@ -29,10 +29,6 @@ class WxTestEnvironment : public ::testing::Environment {
   bool initApp_;
 };
 
-// Handles pending events for about ms milliseconds. A test does not use it to wait for
-// something to happen: it waits for the thing itself with the calls below.
-void Pump(int ms);
-
 // Handles events until `done` holds or `patience` passes (common/testing/patience.h); whether
 // it held.
 bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience);
