@@ -41,6 +41,8 @@ bool MainApp::OnInit() {
     e.Skip();
     if (e.GetEventObject() == frame) ExitMainLoop();
   });
+  // Out of maximised it stands in the middle of the screen, as a dialog opens.
+  frame->CentreOnScreen();
   wg::ShowFirstTime(*frame);
   frame->Maximize();
   return true;

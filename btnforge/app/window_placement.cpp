@@ -13,6 +13,14 @@ StartPlacement ComputeStartPlacement(Profile& profile, int sx, int sy) {
   p.width = std::max(profile.GetInt("DefWnd", "cx", sx), 200);
   p.height = std::max(profile.GetInt("DefWnd", "cy", sy), 200);
   p.maximised = profile.GetInt("DefWnd", "zoom", 1) != 0;
+  if (p.maximised && !(profile.Has("DefWnd", "cx") && profile.Has("DefWnd", "cy"))) {
+    // Never shown in its normal state: out of maximised it stands three quarters of the
+    // screen, centred.
+    p.width = sx * 3 / 4;
+    p.height = sy * 3 / 4;
+    p.x = (sx - p.width) / 2;
+    p.y = (sy - p.height) / 2;
+  }
   return p;
 }
 

@@ -12,7 +12,9 @@ struct ScreenRect {
   int left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// The frame's first placement from the profile section "DefWnd" on a screen of sx x sy.
+// The frame's first placement from the profile section "DefWnd" on a screen of sx x sy: whether
+// it starts maximised, and its place and size out of maximised (for a frame that has no saved
+// size yet, three quarters of the screen, centred).
 StartPlacement ComputeStartPlacement(Profile& profile, int sx, int sy);
 
 // Writes "DefWnd" when the frame closes: the position and size only when every edge lies
