@@ -11,6 +11,9 @@ dragged over the left edge it docks there, upright. The template library bar clo
 caption and opens from the View menu. View > Toolbar hides the floating toolbar and shows it
 again where it was. After File > Exit and a restart the floating toolbar is back in its place,
 above the frame; a floating place saved off the screen is moved into view at the next start.
+The frame opens where the profile placed it. On a new profile it starts maximised, and the
+window manager's restore (a double click on its title bar) gives it three quarters of the
+screen, centred, which File > Exit keeps in the profile.
 
 Usage: dbus-run-session -- /usr/bin/python3 docking_gui_test.py PATH/TO/btnforge [SHOTS_DIR]
 """
@@ -171,6 +174,13 @@ def main():
             return
         process = run.process
 
+        # The frame, its window manager's frame included, where the profile placed it.
+        def frame_box():
+            window = steps.window_titled(process, FRAME_TITLE)
+            return steps.outer_box(window) if window is not None else None
+        placed = wait_for(lambda: frame_box() == (100, 40, 1100, 760))
+        check(placed, "the frame at the profile's place and size (%r)" % (frame_box(),))
+
         # Quick Colors opens above the frame, as the other tool windows do.
         check(wait_for(lambda: above_frame(process, QUICK_COLORS_TITLE)),
               "Quick Colors above the frame at start (stacking %r)" % stacking())
@@ -284,6 +294,34 @@ def main():
         into_view = wait_for(lambda: floating(process) and showing(run.toolbar()) and on_screen(extents(run.toolbar())))
         check(into_view, "a floating place off the screen is moved into view (%r)" % (extents(run.toolbar()),))
         shot("12-off-screen-moved-into-view")
+        run.exit()
+
+        # A new profile: maximised at start; restored by the window manager, three quarters of
+        # the screen in the middle of it, kept in the profile by File > Exit.
+        fresh = os.path.join(work, "fresh.ini")
+        open(fresh, "w").close()
+        run = Session(program, work, fresh)
+        if run.ids is None:
+            return
+        process = run.process
+        window = wait_for(lambda: steps.window_titled(process, FRAME_TITLE))
+        check(window is not None and wait_for(lambda: steps.maximised(window)), "a new profile starts maximised")
+        shot("13-new-profile-maximised")
+        check(steps.unmaximise(process, FRAME_TITLE), "the window manager's restore leaves maximised")
+
+        def usable(box):
+            x, y, w, h = box
+            return (abs(w - SCREEN_W * 3 // 4) <= 30 and abs(h - SCREEN_H * 3 // 4) <= 30
+                    and abs(x + w // 2 - SCREEN_W // 2) <= 20 and abs(y + h // 2 - SCREEN_H // 2) <= 20)
+        restored = wait_for(lambda: (lambda b: b if b and usable(b) else None)(frame_box()))
+        check(restored, "out of maximised, three quarters of the screen, centred (%r)" % (frame_box(),))
+        shot("14-new-profile-restored")
+        run.exit()
+        saved = configparser.RawConfigParser()
+        saved.read(fresh)
+        kept = tuple(saved.getint("DefWnd", key, fallback=-1) for key in ("x", "y", "cx", "cy"))
+        check(restored and kept == restored and saved.get("DefWnd", "zoom", fallback="") == "0",
+              "the profile keeps the restored place and size (%r, shown %r)" % (kept, restored))
     finally:
         end_session(run.process if run else None, work)
         steps.stop_window_manager(wm)
