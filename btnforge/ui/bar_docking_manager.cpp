@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "btnforge/ui/screen_rect.h"
 #include "common/ui/accessible.h"
+#include "common/ui/first_show.h"
 
 namespace btnforge {
 namespace {
@@ -38,8 +40,6 @@ bool DockableOn(const wxAuiPaneInfo& pane, DockSide side) {
   return false;
 }
 
-ScreenRect ToScreenRect(const wxRect& r) { return {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}; }
-
 // A floating bar's own frame. Its moves while the left button is held are a drag, whoever
 // moves it (its caption, the window manager, the bar's gripper): the manager shows where the
 // bar would dock, and once the button is up docks it or leaves it floating there.
@@ -53,9 +53,27 @@ class FloatingBarFrame : public wxAuiFloatingFrame {
   }
   ~FloatingBarFrame() override { release_.Stop(); }
 
+  // Shown again after View > Toolbar hid it, the frame comes back where it was left. It is
+  // mapped at its place, and openbox still puts a frame shown again one pixel left of it: the
+  // frame is put back at its pane's place (a few times at most, not to fight a window manager
+  // that insists) until the user moves it.
+  bool Show(bool show = true) override {
+    if (show && !IsShown()) {
+      wg::PlaceBeforeMapping(*this);
+      putBacks_ = kPutBacks;
+    }
+    return wxAuiFloatingFrame::Show(show);
+  }
+
  private:
+  static constexpr int kPutBacks = 2;
+
   void OnMove(wxMoveEvent&) {
-    if (!wxGetMouseState().LeftIsDown()) return;  // placed by the program, not dragged
+    if (!wxGetMouseState().LeftIsDown()) {  // placed by the program or the window manager, not dragged
+      KeepPanePlace();
+      return;
+    }
+    putBacks_ = 0;
     owner_->BarMoving(bar_);
     if (!release_.IsRunning()) release_.Start(kReleasePollMs);
   }
@@ -65,9 +83,17 @@ class FloatingBarFrame : public wxAuiFloatingFrame {
     owner_->BarDropped(bar_);
   }
 
+  void KeepPanePlace() {
+    const wxPoint asked = owner_->GetPane(bar_).floating_pos;
+    if (putBacks_ == 0 || asked == wxDefaultPosition || GetPosition() == asked) return;
+    --putBacks_;
+    Move(asked);
+  }
+
   BarDockingManager* owner_;
   wxWindow* bar_;
   wxTimer release_;
+  int putBacks_ = 0;
 };
 
 }  // namespace
@@ -92,8 +118,7 @@ wxRect BarDockingManager::HintRect(wxWindow* bar, DockSide side) const {
   const wxRect area(frame_.ClientToScreen(wxPoint(0, 0)), frame_.GetClientSize());
   // Docked, the bar is as deep as it is thin now: a lying bar stands up on the left and right.
   const wxSize size = bar->GetSize();
-  const ScreenRect r = DockHintRect(side, ToScreenRect(area), std::min(size.x, size.y));
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  return ToWxRect(DockHintRect(side, ToScreenRect(area), std::min(size.x, size.y)));
 }
 
 void BarDockingManager::BarMoving(wxWindow* bar) {

@@ -10,7 +10,8 @@ edge of the frame a hint shows along that edge and the toolbar docks there; floa
 dragged over the left edge it docks there, upright. The template library bar closes from its
 caption and opens from the View menu. View > Toolbar hides the floating toolbar and shows it
 again where it was. After File > Exit and a restart the floating toolbar is back in its place,
-above the frame; a floating place saved off the screen is moved into view at the next start.
+above the frame; a floating place saved off the screen is moved into view at the next start,
+clear of the frame's title and menu bars.
 The frame opens where the profile placed it. On a new profile it starts maximised, and the
 window manager's restore (a double click on its title bar) gives it three quarters of the
 screen, centred, which File > Exit keeps in the profile.
@@ -280,10 +281,11 @@ def main():
         shot("11-restarted")
         run.exit()
 
-        # A floating place off the screen's left edge comes back into view.
+        # A floating place off the screen's top left corner comes back into view, clear of the
+        # frame's title and menu bars (the frame stands at 100, 40).
         with open(profile) as f:
             text = f.read()
-        text, count = re.subn(r"(name=ToolBar;[^|\n]*?floatx=)-?\d+", r"\g<1>-298", text)
+        text, count = re.subn(r"(name=ToolBar;[^|\n]*?floatx=)-?\d+(;floaty=)-?\d+", r"\g<1>-298\g<2>-500", text)
         check(count == 1, "the floating toolbar's place in the saved layout")
         with open(profile, "w") as f:
             f.write(text)
@@ -293,6 +295,12 @@ def main():
         process = run.process
         into_view = wait_for(lambda: floating(process) and showing(run.toolbar()) and on_screen(extents(run.toolbar())))
         check(into_view, "a floating place off the screen is moved into view (%r)" % (extents(run.toolbar()),))
+        floating_box = steps.outer_box(steps.window_titled(process, FLOATING_TITLE))
+        _, menu_y, _, menu_h = extents(run.obj("MainMenu/File"))
+        clear = floating_box is not None and (floating_box[1] >= menu_y + menu_h or
+                                              floating_box[0] + floating_box[2] <= 100)
+        check(clear, "the floating toolbar moved into view leaves the title and menu bars free (%r, menus end at %d)" %
+              (floating_box, menu_y + menu_h))
         shot("12-off-screen-moved-into-view")
         run.exit()
 
