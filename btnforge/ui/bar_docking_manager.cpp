@@ -9,7 +9,6 @@
 
 #include "btnforge/ui/screen_rect.h"
 #include "common/ui/accessible.h"
-#include "common/ui/first_show.h"
 
 namespace btnforge {
 namespace {
@@ -53,27 +52,9 @@ class FloatingBarFrame : public wxAuiFloatingFrame {
   }
   ~FloatingBarFrame() override { release_.Stop(); }
 
-  // Shown again after View > Toolbar hid it, the frame comes back where it was left. It is
-  // mapped at its place, and openbox still puts a frame shown again one pixel left of it: the
-  // frame is put back at its pane's place (a few times at most, not to fight a window manager
-  // that insists) until the user moves it.
-  bool Show(bool show = true) override {
-    if (show && !IsShown()) {
-      wg::PlaceBeforeMapping(*this);
-      putBacks_ = kPutBacks;
-    }
-    return wxAuiFloatingFrame::Show(show);
-  }
-
  private:
-  static constexpr int kPutBacks = 2;
-
   void OnMove(wxMoveEvent&) {
-    if (!wxGetMouseState().LeftIsDown()) {  // placed by the program or the window manager, not dragged
-      KeepPanePlace();
-      return;
-    }
-    putBacks_ = 0;
+    if (!wxGetMouseState().LeftIsDown()) return;  // placed by the program, not dragged
     owner_->BarMoving(bar_);
     if (!release_.IsRunning()) release_.Start(kReleasePollMs);
   }
@@ -83,17 +64,9 @@ class FloatingBarFrame : public wxAuiFloatingFrame {
     owner_->BarDropped(bar_);
   }
 
-  void KeepPanePlace() {
-    const wxPoint asked = owner_->GetPane(bar_).floating_pos;
-    if (putBacks_ == 0 || asked == wxDefaultPosition || GetPosition() == asked) return;
-    --putBacks_;
-    Move(asked);
-  }
-
   BarDockingManager* owner_;
   wxWindow* bar_;
   wxTimer release_;
-  int putBacks_ = 0;
 };
 
 }  // namespace

@@ -3,30 +3,30 @@
 #include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
-#include <wx/toplevel.h>
 
 #include <utility>
 
 namespace wg {
+namespace {
 
-// Under a window manager that reports its frames' sizes the toolkit realises a new window at
+// Under a window manager that reports its frames' sizes the toolkit realises the window at
 // once but maps it only when that size has come. Realised, the window stands at the stand-in
 // place and size (0,0, 2 x 1), and the toolkit maps it there: the place and size asked for
-// before the show never reach it. A window hidden and shown again is mapped where the toolkit
-// left it on hiding, not at the place asked since. The window manager then places the window
-// by its own rule (a pixel or more off the asked place, or anywhere), and keeps the stand-in
-// size as the size out of maximised. The asked place and size are put on the window before it
-// is mapped.
-void PlaceBeforeMapping(wxTopLevelWindow& window) {
-  GtkWidget* widget = window.GetHandle();
-  GdkWindow* gdkWindow = gtk_widget_get_window(widget);
-  if (!gdkWindow || gtk_widget_get_mapped(widget)) return;
-  const wxPoint at = window.GetPosition();
+// before the show never reach it. The window manager then places the window by its own rule,
+// and keeps the stand-in size as the size out of maximised. The asked place and size are put
+// on the window before it is mapped.
+void PlaceBeforeMapping(wxFrame& frame) {
+  GtkWidget* widget = frame.GetHandle();
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (!window || gtk_widget_get_mapped(widget)) return;
+  const wxPoint at = frame.GetPosition();
   if (at == wxDefaultPosition) return;  // placed by the window manager
   int width = 0, height = 0;
   gtk_window_get_size(GTK_WINDOW(widget), &width, &height);
-  gdk_window_move_resize(gdkWindow, at.x, at.y, width, height);
+  gdk_window_move_resize(window, at.x, at.y, width, height);
 }
+
+}  // namespace
 
 void ShowFirstTime(wxFrame& frame) {
   wxMenuBar* bar = frame.GetMenuBar();

@@ -9,7 +9,6 @@
 #include <functional>
 
 class wxFrame;
-class wxTopLevelWindow;
 class wxWindow;
 
 namespace wg {
@@ -19,11 +18,6 @@ void ShowFirstTime(wxFrame& frame);
 // Runs `act` once, when `window` first comes on the screen (its first show event; under a
 // window manager that reports its frames' sizes, once the toolkit has mapped it). Until then a
 // top-level window stands at the toolkit's stand-in place and size.
-// The place and size asked for (SetSize, Move) put on a realised window that is not mapped
-// yet, so that the window manager finds it there when the window is mapped. The first show
-// does it for a main frame; a window hidden and shown again calls it before it shows.
-void PlaceBeforeMapping(wxTopLevelWindow& window);
-
 void OnFirstShow(wxWindow& window, std::function<void()> act);
 
 }  // namespace wg
