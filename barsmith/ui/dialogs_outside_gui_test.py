@@ -16,6 +16,9 @@ front with the keyboard and Escape closes it; then the message that names the fi
 fault, the template library as at any start, and a new project. Load Project of a file that is
 no project and of the file cut short gives each its message, and Exit asks nothing.
 
+Third start, under a window manager (openbox): the main window starts maximised, and the
+window manager's restore (a double click on its title bar) leaves it centred on the screen.
+
 Usage: ctest -R bs_dialogs_outside_gui_test (in the build folder)
 """
 import os
@@ -295,11 +298,48 @@ def start_with_no_project(program):
         end_session(process, work)
 
 
+def centred_out_of_maximised(program):
+    work = tempfile.mkdtemp(prefix="bs_dialogs_")
+    process = None
+    wm = steps.start_window_manager(work)
+    try:
+        given = os.path.join(work, "My Bar.sbp")
+        shutil.copy(SHIPPED_PROJECT, given)
+        process, app = steps.start_navbar(desktop_command(program, given), work, {})
+        if app is None or wm is None:
+            return
+        main_window = wait_for(lambda: steps.window_titled(process, title("My Bar")), PATIENCE, 0.25)
+        check(main_window is not None and wait_for(lambda: steps.maximised(main_window), PATIENCE, 0.25),
+              "under a window manager the main window starts maximised")
+        if main_window is None:
+            return
+        check(steps.unmaximise(process, title("My Bar")), "the window manager's restore leaves maximised")
+
+        def centred():
+            box = steps.outer_box(main_window)
+            extents_prop = main_window.get_full_property(display.Display().intern_atom("_NET_FRAME_EXTENTS"),
+                                                         X.AnyPropertyType)
+            left, right, top, bottom = list(extents_prop.value) if extents_prop is not None else (0, 0, 0, 0)
+            if box is None:
+                return None
+            x, y, w, h = box
+            screen_w, screen_h = display.Display().screen().width_in_pixels, display.Display().screen().height_in_pixels
+            return box if (w < screen_w and abs(2 * x + w - screen_w) <= left + right and
+                           abs(2 * y + h - screen_h) <= top + bottom) else None
+        check(wait_for(centred, PATIENCE, 0.25), "out of maximised the main window stands centred on the screen (%r)" %
+              (steps.outer_box(main_window),))
+        check(steps.choose(app, "File", cmd.ID_FILE_EXIT, lambda: process.poll() is not None), "Exit ends the program")
+    finally:
+        end_session(process, work)
+        steps.stop_window_manager(wm)
+
+
 def main():
     program = sys.argv[1]
     start_bus()
     start_with_project(program)
     start_with_no_project(program)
+    centred_out_of_maximised(program)
 
 
 if __name__ == "__main__":

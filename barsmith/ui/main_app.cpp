@@ -37,6 +37,8 @@ bool MainApp::OnInit() {
   }
   SetTopWindow(frame);
   wg::KeepDialogsInFront(*frame);
+  // Out of maximised it stands in the middle of the screen, as a dialog opens.
+  frame->CentreOnScreen();
   wg::ShowFirstTime(*frame);
   frame->Maximize();
   return true;

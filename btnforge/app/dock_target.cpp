@@ -2,20 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 
 namespace btnforge {
 namespace {
-
-int Width(const ScreenRect& r) { return r.right - r.left; }
-int Height(const ScreenRect& r) { return r.bottom - r.top; }
-
-int64_t Overlap(const ScreenRect& a, const ScreenRect& b) {
-  const int64_t w = std::min(a.right, b.right) - std::max(a.left, b.left);
-  const int64_t h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-  return w > 0 && h > 0 ? w * h : 0;
-}
-
 
 // One side's edge seen from the pointer: how far inside the docking area the pointer is
 // (negative outside), and how far outside it may go and still dock there.
@@ -61,25 +50,6 @@ ScreenRect DockHintRect(DockSide side, const ScreenRect& a, int thickness) {
     case DockSide::None: break;
   }
   return {};
-}
-
-ScreenRect MoveIntoView(const ScreenRect& r, const std::vector<ScreenRect>& workAreas) {
-  if (workAreas.empty()) return r;
-  const ScreenRect* target = &workAreas.front();
-  int64_t most = 0, covered = 0;
-  for (const ScreenRect& area : workAreas) {
-    const int64_t o = Overlap(area, r);
-    covered += o;
-    if (o > most) {
-      most = o;
-      target = &area;
-    }
-  }
-  if (covered >= int64_t{Width(r)} * Height(r)) return r;  // whole on the screens, across one or several
-  const int w = Width(r), h = Height(r);
-  const int left = std::max(target->left, std::min(r.left, target->right - w));
-  const int top = std::max(target->top, std::min(r.top, target->bottom - h));
-  return {left, top, left + w, top + h};
 }
 
 }  // namespace btnforge

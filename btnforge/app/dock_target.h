@@ -1,8 +1,6 @@
 #pragma once
-// Where a floating bar docks when the user drops it, and where a floating bar may stand.
+// Where a floating bar docks when the user drops it.
 // Everything in screen pixels; a ScreenRect's right and bottom are one past its last pixel.
-#include <vector>
-
 #include "btnforge/app/window_placement.h"
 
 namespace btnforge {
@@ -21,10 +19,5 @@ DockSide DockSideAt(int x, int y, const ScreenRect& dockArea, const ScreenRect& 
 // Where a bar docked on `side` will lie: along that edge of the docking area, `thickness`
 // pixels deep. Empty for None.
 ScreenRect DockHintRect(DockSide side, const ScreenRect& dockArea, int thickness);
-
-// `r` moved, keeping its size, so that it lies on a screen: unchanged when the work areas
-// (side by side, as monitors are) cover it whole; else moved into the area it overlaps most
-// (the first when it overlaps none), its left and top edges inside when it is larger.
-ScreenRect MoveIntoView(const ScreenRect& r, const std::vector<ScreenRect>& workAreas);
 
 }  // namespace btnforge

@@ -59,34 +59,5 @@ TEST(DockTarget, TheHintLiesAlongItsEdgeAsDeepAsTheBar) {
   EXPECT_EQ(DockHintRect(DockSide::Left, ScreenRect{0, 0, 30, 100}, 42).right, 30);
 }
 
-TEST(DockTarget, APlaceOffTheScreenMovesIntoView) {
-  const std::vector<ScreenRect> one{{0, 0, 1280, 1024}};
-  const std::vector<ScreenRect> two{{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
-  struct Case {
-    ScreenRect r;
-    const std::vector<ScreenRect>* areas;
-    ScreenRect expected;
-    const char* what;
-  };
-  const Case cases[] = {
-      {{300, 400, 1140, 460}, &one, {300, 400, 1140, 460}, "on the screen: kept"},
-      {{-298, 400, 542, 460}, &one, {0, 400, 840, 460}, "off the left edge"},
-      {{900, -40, 1740, 20}, &one, {440, 0, 1280, 60}, "off the top and right"},
-      {{5000, 5000, 5840, 5060}, &one, {440, 964, 1280, 1024}, "far away"},
-      {{-100, -100, 1400, 1200}, &one, {0, 0, 1500, 1300}, "larger than the screen: its corner in view"},
-      {{1200, 100, 2040, 160}, &two, {1200, 100, 2040, 160}, "spanning two screens: kept"},
-      {{2400, 100, 3240, 160}, &two, {1720, 100, 2560, 160}, "off the second screen's right"},
-      {{300, 400, 1140, 460}, nullptr, {300, 400, 1140, 460}, "no screens known: kept"},
-  };
-  const std::vector<ScreenRect> none;
-  for (const Case& c : cases) {
-    const ScreenRect got = MoveIntoView(c.r, c.areas ? *c.areas : none);
-    EXPECT_EQ(got.left, c.expected.left) << c.what;
-    EXPECT_EQ(got.top, c.expected.top) << c.what;
-    EXPECT_EQ(got.right, c.expected.right) << c.what;
-    EXPECT_EQ(got.bottom, c.expected.bottom) << c.what;
-  }
-}
-
 }  // namespace
 }  // namespace btnforge

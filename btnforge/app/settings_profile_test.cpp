@@ -67,7 +67,8 @@ TEST(WindowPlacement, StartPlacementRules) {
     int x, y, cx, cy, zoom;  // -1: not in the profile
     StartPlacement want;
   } cases[] = {
-      {-1, -1, -1, -1, -1, {true, 0, 0, sx, sy}},
+      {-1, -1, -1, -1, -1, {true, 160, 128, 960, 768}},
+      {300, 200, -1, -1, 1, {true, 160, 128, 960, 768}},
       {sx - 99, 10, 300, 300, 0, {false, 0, 10, 300, 300}},
       {sx - 100, sy - 100, 300, 300, 0, {false, sx - 100, sy - 100, 300, 300}},
       {-5, sy - 99, 150, 120, 0, {false, 0, 0, 200, 200}},

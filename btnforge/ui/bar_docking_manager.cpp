@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "btnforge/ui/screen_rect.h"
 #include "common/ui/accessible.h"
 
 namespace btnforge {
@@ -37,8 +38,6 @@ bool DockableOn(const wxAuiPaneInfo& pane, DockSide side) {
   }
   return false;
 }
-
-ScreenRect ToScreenRect(const wxRect& r) { return {r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}; }
 
 // A floating bar's own frame. Its moves while the left button is held are a drag, whoever
 // moves it (its caption, the window manager, the bar's gripper): the manager shows where the
@@ -92,8 +91,7 @@ wxRect BarDockingManager::HintRect(wxWindow* bar, DockSide side) const {
   const wxRect area(frame_.ClientToScreen(wxPoint(0, 0)), frame_.GetClientSize());
   // Docked, the bar is as deep as it is thin now: a lying bar stands up on the left and right.
   const wxSize size = bar->GetSize();
-  const ScreenRect r = DockHintRect(side, ToScreenRect(area), std::min(size.x, size.y));
-  return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+  return ToWxRect(DockHintRect(side, ToScreenRect(area), std::min(size.x, size.y)));
 }
 
 void BarDockingManager::BarMoving(wxWindow* bar) {

@@ -96,12 +96,8 @@ bool ButtonApp::OnInit() {
 
   const wxRect screen = wxDisplay(0u).GetGeometry();
   const StartPlacement place = ComputeStartPlacement(*profile_, screen.width, screen.height);
-  if (place.maximised) {
-    frame_->SetSize(screen.width * 3 / 4, screen.height * 3 / 4);
-    frame_->Maximize(true);
-  } else {
-    frame_->SetSize(place.x, place.y, place.width, place.height);
-  }
+  frame_->SetSize(place.x, place.y, place.width, place.height);
+  if (place.maximised) frame_->Maximize(true);
   wg::ShowFirstTime(*frame_);
   return true;
 }

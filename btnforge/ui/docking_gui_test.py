@@ -10,7 +10,11 @@ edge of the frame a hint shows along that edge and the toolbar docks there; floa
 dragged over the left edge it docks there, upright. The template library bar closes from its
 caption and opens from the View menu. View > Toolbar hides the floating toolbar and shows it
 again where it was. After File > Exit and a restart the floating toolbar is back in its place,
-above the frame; a floating place saved off the screen is moved into view at the next start.
+above the frame; a floating place saved off the screen is moved into view at the next start,
+clear of the frame's title and menu bars.
+The frame opens where the profile placed it. On a new profile it starts maximised, and the
+window manager's restore (a double click on its title bar) gives it three quarters of the
+screen, centred, which File > Exit keeps in the profile.
 
 Usage: ctest -R bf_docking_gui_test (in the build folder)
 """
@@ -34,6 +38,12 @@ FLOATING_TITLE = "Toolbar"  # the floating toolbar's own window
 QUICK_COLORS_TITLE = "Quick Colors"
 SCREEN_W, SCREEN_H = 1280, 1024
 
+
+
+def in_place(box, place):
+    """The box stands where `place` was, at its size: the window manager may put an undecorated
+    window it maps again one pixel beside the place asked for."""
+    return box[2:] == place[2:] and abs(box[0] - place[0]) <= 1 and abs(box[1] - place[1]) <= 1
 
 def stacking():
     """The managed windows' ids from the bottom of the stack to its top, as openbox lists them."""
@@ -166,6 +176,13 @@ def main():
             return
         process = run.process
 
+        # The frame, its window manager's frame included, where the profile placed it.
+        def frame_box():
+            window = steps.window_titled(process, FRAME_TITLE)
+            return steps.outer_box(window) if window is not None else None
+        placed = wait_for(lambda: frame_box() == (100, 40, 1100, 760))
+        check(placed, "the frame at the profile's place and size (%r)" % (frame_box(),))
+
         # Quick Colors opens above the frame, as the other tool windows do.
         check(wait_for(lambda: above_frame(process, QUICK_COLORS_TITLE)),
               "Quick Colors above the frame at start (stacking %r)" % stacking())
@@ -236,7 +253,7 @@ def main():
               "View > Toolbar unchecked while the toolbar is hidden")
         shot("9-floating-hidden")
         shown = steps.choose(run.app, "View", cmd.ViewToolbar, effect=lambda: floating(process))
-        check(shown and wait_for(lambda: showing(run.toolbar()) and extents(run.toolbar()) == place),
+        check(shown and wait_for(lambda: showing(run.toolbar()) and in_place(extents(run.toolbar()), place)),
               "View > Toolbar shows it again where it was (%r, was %r)" % (extents(run.toolbar()), place))
         check(wait_for(lambda: states(toolbar_item).contains(pyatspi.STATE_CHECKED)), "and checks its item")
         check(wait_for(lambda: above_frame(process, FLOATING_TITLE)), "the shown toolbar above the frame")
@@ -255,7 +272,7 @@ def main():
         if run.ids is None:
             return
         process = run.process
-        back = wait_for(lambda: floating(process) and showing(run.toolbar()) and extents(run.toolbar()) == place)
+        back = wait_for(lambda: floating(process) and showing(run.toolbar()) and in_place(extents(run.toolbar()), place))
         check(back, "after a restart the toolbar floats where it was, at its size (%r, was %r)" %
               (extents(run.toolbar()), place))
         check(wait_for(lambda: above_frame(process, FLOATING_TITLE)),
@@ -265,10 +282,11 @@ def main():
         shot("11-restarted")
         run.exit()
 
-        # A floating place off the screen's left edge comes back into view.
+        # A floating place off the screen's top left corner comes back into view, clear of the
+        # frame's title and menu bars (the frame stands at 100, 40).
         with open(profile) as f:
             text = f.read()
-        text, count = re.subn(r"(name=ToolBar;[^|\n]*?floatx=)-?\d+", r"\g<1>-298", text)
+        text, count = re.subn(r"(name=ToolBar;[^|\n]*?floatx=)-?\d+(;floaty=)-?\d+", r"\g<1>-298\g<2>-500", text)
         check(count == 1, "the floating toolbar's place in the saved layout")
         with open(profile, "w") as f:
             f.write(text)
@@ -278,7 +296,41 @@ def main():
         process = run.process
         into_view = wait_for(lambda: floating(process) and showing(run.toolbar()) and on_screen(extents(run.toolbar())))
         check(into_view, "a floating place off the screen is moved into view (%r)" % (extents(run.toolbar()),))
+        floating_box = steps.outer_box(steps.window_titled(process, FLOATING_TITLE))
+        _, menu_y, _, menu_h = extents(run.obj("MainMenu/File"))
+        clear = floating_box is not None and (floating_box[1] >= menu_y + menu_h or
+                                              floating_box[0] + floating_box[2] <= 100)
+        check(clear, "the floating toolbar moved into view leaves the title and menu bars free (%r, menus end at %d)" %
+              (floating_box, menu_y + menu_h))
         shot("12-off-screen-moved-into-view")
+        run.exit()
+
+        # A new profile: maximised at start; restored by the window manager, three quarters of
+        # the screen in the middle of it, kept in the profile by File > Exit.
+        fresh = os.path.join(work, "fresh.ini")
+        open(fresh, "w").close()
+        run = Session(program, work, fresh)
+        if run.ids is None:
+            return
+        process = run.process
+        window = wait_for(lambda: steps.window_titled(process, FRAME_TITLE))
+        check(window is not None and wait_for(lambda: steps.maximised(window)), "a new profile starts maximised")
+        shot("13-new-profile-maximised")
+        check(steps.unmaximise(process, FRAME_TITLE), "the window manager's restore leaves maximised")
+
+        def usable(box):
+            x, y, w, h = box
+            return (abs(w - SCREEN_W * 3 // 4) <= 30 and abs(h - SCREEN_H * 3 // 4) <= 30
+                    and abs(x + w // 2 - SCREEN_W // 2) <= 20 and abs(y + h // 2 - SCREEN_H // 2) <= 20)
+        restored = wait_for(lambda: (lambda b: b if b and usable(b) else None)(frame_box()))
+        check(restored, "out of maximised, three quarters of the screen, centred (%r)" % (frame_box(),))
+        shot("14-new-profile-restored")
+        run.exit()
+        saved = configparser.RawConfigParser()
+        saved.read(fresh)
+        kept = tuple(saved.getint("DefWnd", key, fallback=-1) for key in ("x", "y", "cx", "cy"))
+        check(restored and kept == restored and saved.get("DefWnd", "zoom", fallback="") == "0",
+              "the profile keeps the restored place and size (%r, shown %r)" % (kept, restored))
     finally:
         end_session(run.process if run else None, work)
         steps.stop_window_manager(wm)

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+#include "btnforge/ui/screen_rect.h"
+#include "common/ui/first_show.h"
+
 namespace btnforge {
 namespace {
 
@@ -59,11 +62,14 @@ FrameDocking::FrameDocking(wxFrame& frame, wxWindow& view, wxToolBar& toolbar)
     e.Skip();
     FitToolbarToItsSide();
   });
-  frame_.Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
-    e.Skip();
-    if (!e.IsShown() || frameOnScreen_) return;
-    frameOnScreen_ = true;
-    Arrange();
+  // At its first show the frame and its menu bar still stand at the toolkit's stand-in sizes;
+  // their real ones have come once that show is handled.
+  wg::OnFirstShow(frame_, [this] {
+    frame_.CallAfter([this] {
+      frameOnScreen_ = true;
+      KeepFloatingToolbarInView();
+      Arrange();
+    });
   });
   Arrange();
 }
@@ -105,14 +111,14 @@ void FrameDocking::KeepFloatingToolbarInView() {
   wxAuiPaneInfo& pane = manager_.GetPane(&toolbar_);
   if (!pane.IsFloating()) return;
   std::vector<ScreenRect> areas;
-  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
-    const wxRect a = wxDisplay(i).GetClientArea();
-    areas.push_back({a.GetLeft(), a.GetTop(), a.GetRight() + 1, a.GetBottom() + 1});
-  }
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) areas.push_back(ToScreenRect(wxDisplay(i).GetClientArea()));
+  // Moved, it leaves the frame's title and menu bars free: from the frame's top to its docking
+  // area's.
+  const wxRect frame = frame_.GetScreenRect();
+  const ScreenRect bars{frame.GetLeft(), frame.GetTop(), frame.GetRight() + 1, frame_.ClientToScreen(wxPoint(0, 0)).y};
   // Without a saved size the floating frame is about the bar's size with a caption.
   const wxSize size = pane.floating_size.IsFullySpecified() ? pane.floating_size : lyingSize_ + wxSize(16, 24);
-  const wxPoint at = pane.floating_pos;
-  const ScreenRect moved = MoveIntoView({at.x, at.y, at.x + size.x, at.y + size.y}, areas);
+  const ScreenRect moved = MoveIntoView(ToScreenRect({pane.floating_pos, size}), areas, bars);
   pane.FloatingPosition(moved.left, moved.top);
 }
 
@@ -131,7 +137,7 @@ void FrameDocking::RestoreLayout(const std::string& layout) {
     // Right only, whatever the text said.
     pane.Caption(templateCaption).Right().Floatable(false).Movable(false);
   }
-  KeepFloatingToolbarInView();
+  if (frameOnScreen_) KeepFloatingToolbarInView();  // else once the frame is on the screen
   FitToolbarToItsSide();
   Arrange();
 }

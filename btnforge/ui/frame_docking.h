@@ -14,7 +14,8 @@ namespace btnforge {
 // over a side of the frame docks there again (BarDockingManager); docked on the left or right
 // it stands upright, its gripper on top. A floating bar stays above the frame: it shows only once the frame is on
 // the screen (a window manager keeps a window above its owner only when the owner came first),
-// and a restored floating place off the screen is moved into view. The template library bar
+// and a restored floating place off the screen is moved into view, clear of the frame's title
+// and menu bars. The template library bar
 // docks on the right only, 500 pixels wide at first, and closes from its caption as from the
 // View menu. The view takes the rest. The whole arrangement reads and writes as one line of
 // text for the profile.
@@ -48,7 +49,8 @@ class FrameDocking {
   void FitToolbarToItsSide();
   // The docking's arrangement made real, a floating toolbar held back until the frame shows.
   void Arrange();
-  // A restored floating toolbar's place moved onto the screens.
+  // A restored floating toolbar's place moved onto the screens, clear of the frame's title and
+  // menu bars (read once the frame is on the screen).
   void KeepFloatingToolbarInView();
 
   wxFrame& frame_;

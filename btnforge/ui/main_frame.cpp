@@ -32,6 +32,7 @@
 #include "btnforge/ui/command_bars.h"
 #include "btnforge/ui/dialogs/name_follows_filter.h"
 #include "btnforge/ui/frame_docking.h"
+#include "btnforge/ui/screen_rect.h"
 #include "btnforge/ui/dialogs/template_bar.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "btnforge/app/document_controller.h"
@@ -299,8 +300,7 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
   }
   StopTimers();
   SaveBarStates();
-  const wxRect r = GetScreenRect();
-  SavePlacement(profile_, ScreenRect{r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1}, IsMaximized());
+  SavePlacement(profile_, ToScreenRect(GetScreenRect()), IsMaximized());
   SaveExportDisplaySettings(profile_, settings_);
   recent_.Save(profile_);
   profile_.Flush();

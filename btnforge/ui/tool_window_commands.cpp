@@ -9,6 +9,7 @@
 #include "btnforge/ui/command_bars.h"
 #include "btnforge/ui/main_frame.h"
 #include "btnforge/ui/tool_windows/tool_windows.h"
+#include "common/ui/first_show.h"
 #include "common/ui/message_box.h"
 
 namespace btnforge {
@@ -50,12 +51,7 @@ void CMainFrame::CreateToolWindows() {
   Bind(wxEVT_MOVE, place);
   // Quick Colors shows after the frame: a window manager keeps a tool window above its frame
   // only when the frame was on the screen first (shown before it, it stays under the frame).
-  Bind(wxEVT_SHOW, [this, first = true](wxShowEvent& e) mutable {
-    e.Skip();
-    if (!e.IsShown() || !first) return;
-    first = false;
-    tools_->window(ToolWindowId::QuickColors).Show();
-  });
+  wg::OnFirstShow(*this, [this] { tools_->window(ToolWindowId::QuickColors).Show(); });
 }
 
 }  // namespace btnforge

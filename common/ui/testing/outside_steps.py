@@ -302,6 +302,48 @@ def start_window_manager(work):
     return wm
 
 
+def outer_box(window):
+    """The box a managed window takes on the screen with the window manager's frame around it
+    (its _NET_FRAME_EXTENTS), as (x, y, width, height); None when the window has gone."""
+    try:
+        d = display.Display()
+        geometry = window.get_geometry()
+        origin = window.translate_coords(d.screen().root, 0, 0)
+        prop = window.get_full_property(d.intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+    except Exception:  # a window that went away
+        return None
+    left, right, top, bottom = list(prop.value) if prop is not None else (0, 0, 0, 0)
+    return (-origin.x - left, -origin.y - top, geometry.width + left + right, geometry.height + top + bottom)
+
+
+def maximised(window):
+    """True while the window manager shows the window maximised both ways."""
+    try:
+        d = display.Display()
+        prop = window.get_full_property(d.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
+    except Exception:  # a window that went away
+        return False
+    wanted = {d.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT"), d.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ")}
+    return prop is not None and wanted <= set(prop.value)
+
+
+def unmaximise(process, title, seconds=PATIENCE):
+    """Double-clicks the title bar of the program's maximised window titled `title`, as a user
+    restores it through the window manager, until it is no longer maximised; True then."""
+    def act():
+        window = window_titled(process, title)
+        box = outer_box(window) if window is not None else None
+        if box is not None and maximised(window):
+            x, y, w, _ = box
+            x_input.click(x + w // 2, y + 8)
+            x_input.click(x + w // 2, y + 8)
+
+    def restored():
+        window = window_titled(process, title)
+        return window is not None and not maximised(window)
+    return until(act, restored, seconds)
+
+
 def stop_window_manager(wm):
     if wm is not None and wm.poll() is None:
         wm.terminate()
