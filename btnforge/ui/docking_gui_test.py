@@ -39,11 +39,11 @@ QUICK_COLORS_TITLE = "Quick Colors"
 SCREEN_W, SCREEN_H = 1280, 1024
 
 
-
 def in_place(box, place):
     """The box stands where `place` was, at its size: the window manager may put an undecorated
     window it maps again one pixel beside the place asked for."""
     return box[2:] == place[2:] and abs(box[0] - place[0]) <= 1 and abs(box[1] - place[1]) <= 1
+
 
 def stacking():
     """The managed windows' ids from the bottom of the stack to its top, as openbox lists them."""
