@@ -15,33 +15,12 @@
 #include "barsmith/ui/slider2.h"
 #include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
+#include "common/ui/toolkit_workarounds.h"
 #include "common/stepped_number.h"
-
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
 
 namespace barsmith {
 
 namespace {
-
-// Single-line edits with the narrow inner margins of the dialog units' edits: the theme's wide
-// padding would leave a number edit of a few dialog units no room for its digits.
-void MakeCompact(wxTextCtrl* edit) {
-#ifdef __WXGTK__
-  static GtkCssProvider* const css = [] {
-    GtkCssProvider* p = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(p, "entry { padding-left: 3px; padding-right: 3px; min-width: 0; }", -1, nullptr);
-    return p;
-  }();
-  if (GtkWidget* w = static_cast<GtkWidget*>(edit->GetHandle()); w && GTK_IS_ENTRY(w)) {
-    gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
-                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  }
-#else
-  (void)edit;
-#endif
-}
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
 
@@ -125,7 +104,7 @@ void FormWindow::CreateWindow(const WindowPlan& plan) {
     case WindowRole::ReadOnlyEdit:
     case WindowRole::Edit:
       w = new wxTextCtrl(inner_, plan.id, "", pos, size, plan.role == WindowRole::ReadOnlyEdit ? wxTE_READONLY : 0);
-      MakeCompact(static_cast<wxTextCtrl*>(w));
+      wg::UseNarrowMargins(*static_cast<wxTextCtrl*>(w));
       if (!plan.items.empty() || plan.key.empty()) break;
       name = lastLabel_.empty() ? W(plan.key) : lastLabel_;
       break;
@@ -193,7 +172,7 @@ FormSize FormWindow::MinSize(WindowRole role, const std::string& text) const {
       case WindowRole::Edit:
       case WindowRole::ReadOnlyEdit:
         probe = new wxTextCtrl(inner_, wxID_ANY, sample);
-        MakeCompact(static_cast<wxTextCtrl*>(probe));
+        wg::UseNarrowMargins(*static_cast<wxTextCtrl*>(probe));
         break;
       case WindowRole::CheckBox: probe = new wxCheckBox(inner_, wxID_ANY, sample); break;
       default: return {0, 0};

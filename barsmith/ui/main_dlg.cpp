@@ -10,29 +10,13 @@
 #include "barsmith/app/page_forms.h"
 #include "barsmith/ui/install_flash.h"
 #include "common/ui/accessible.h"
-#include "common/ui/menu_marks.h"
-
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
+#include "common/ui/toolkit_workarounds.h"
 
 namespace barsmith {
 
 namespace {
 
 wxString W(const std::string& s) { return wxString::FromUTF8(s); }
-
-// Lays out the strip's tabs now: a control that redraws itself at once (a slider showing a new
-// value) would otherwise draw the strip with a tab that has no place yet. The strip is filled
-// and then given its current tab, which places them all.
-void PlaceTabs(wxNotebook* nb) {
-#ifdef __WXGTK__
-  if (GtkWidget* top = gtk_widget_get_toplevel(static_cast<GtkWidget*>(nb->GetHandle())); top && GTK_IS_CONTAINER(top))
-    gtk_container_check_resize(GTK_CONTAINER(top));
-#else
-  (void)nb;
-#endif
-}
 
 // The left column ends at the preview's left edge, 255 dialog units in; 7 units of margin.
 int FrameLeft() { return DluX(255); }
@@ -220,18 +204,7 @@ void MainDlg::ShowTabs(LayerTabs t, bool show) { tabs(t)->Show(show); }
 
 void MainDlg::ClearTabs(LayerTabs t) {
   fillingTabs_ = true;
-  wxNotebook* nb = tabs(t);
-#ifdef __WXGTK__
-  // A removed page's tab is asked for its label by the accessibility bridge after the page has
-  // left the strip, which the toolkit reports as a critical error; without tabs shown nobody
-  // asks. The strip is filled again before it is drawn.
-  GtkNotebook* strip = GTK_NOTEBOOK(nb->GetHandle());
-  gtk_notebook_set_show_tabs(strip, FALSE);
-  nb->DeleteAllPages();
-  gtk_notebook_set_show_tabs(strip, TRUE);
-#else
-  nb->DeleteAllPages();
-#endif
+  wg::DeleteAllPagesQuietly(*tabs(t));  // the strip is filled again before it is drawn
   fillingTabs_ = false;
 }
 
@@ -249,7 +222,8 @@ void MainDlg::AppendTab(LayerTabs t, const std::string& text) {
 void MainDlg::SelectTab(LayerTabs t, int index) {
   wxNotebook* nb = tabs(t);
   if (index >= 0 && index < static_cast<int>(nb->GetPageCount())) nb->ChangeSelection(static_cast<size_t>(index));
-  PlaceTabs(nb);
+  // The strip is filled and then given its current tab, which places them all.
+  wg::PlaceTabsNow(*nb);
 }
 
 void MainDlg::CheckWindowItem(int page) {

@@ -9,6 +9,7 @@
 
 #include "btnforge/ui/screen_rect.h"
 #include "common/ui/accessible.h"
+#include "common/ui/toolkit_workarounds.h"
 
 namespace btnforge {
 namespace {
@@ -72,8 +73,11 @@ class FloatingBarFrame : public wxAuiFloatingFrame {
 }  // namespace
 
 BarDockingManager::BarDockingManager(wxFrame& frame) : wxAuiManager(&frame), frame_(frame) {
-  if (m_hintWnd) wg::SetAccessible(m_hintWnd, "MainFrame/DockHint", "Dock hint", wg::AccRole::Window);
+  if (wxWindow* hint = wg::AuiHintWindow(*this))
+    wg::SetAccessible(hint, "MainFrame/DockHint", "Dock hint", wg::AccRole::Window);
 }
+
+bool BarDockingManager::Dragging() const { return wg::AuiDraggingPane(*this); }
 
 wxAuiFloatingFrame* BarDockingManager::CreateFloatingFrame(wxWindow* parent, const wxAuiPaneInfo& pane) {
   // The pane is one of ours; the frame is built from it after this returns.

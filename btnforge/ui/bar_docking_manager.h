@@ -28,7 +28,7 @@ class BarDockingManager : public wxAuiManager {
   void BarMoving(wxWindow* bar);
   void BarDropped(wxWindow* bar);
   // A drag of the docking's own (by a bar's gripper) is not over until its button-up came.
-  bool Dragging() const { return m_action == actionDragToolbarPane || m_action == actionDragFloatingPane; }
+  bool Dragging() const;
 
   // Where a bar dropped with the pointer at (x, y) would dock, and the hint's place for it.
   DockSide SideAt(int x, int y) const;

@@ -16,8 +16,7 @@
 #include "btnforge/ui/toolbar_art.h"
 #include "btnforge/ui/wx_command_ids.h"
 #include "common/ui/accessible.h"
-#include "common/ui/menu_marks.h"
-#include "common/ui/menu_pictures.h"
+#include "common/ui/toolkit_workarounds.h"
 
 namespace btnforge {
 namespace {

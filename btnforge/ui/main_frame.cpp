@@ -30,7 +30,6 @@
 #include "btnforge/app/button_engine.h"
 #include "btnforge/app/command_table.h"
 #include "btnforge/ui/command_bars.h"
-#include "btnforge/ui/dialogs/name_follows_filter.h"
 #include "btnforge/ui/frame_docking.h"
 #include "btnforge/ui/screen_rect.h"
 #include "btnforge/ui/dialogs/template_bar.h"
@@ -44,6 +43,7 @@
 #include "common/ui/accessible_status_bar.h"
 #include "common/ui/message_box.h"
 #include "common/ui/splash_wnd.h"
+#include "common/ui/toolkit_workarounds.h"
 
 namespace btnforge {
 
@@ -370,7 +370,7 @@ void CMainFrame::OnExportButtonImage() {
                       FromUtf8(bf::ExportNameForFilter(name, remembered)), FromUtf8(bf::ExportFilterList()),
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   dialog.SetFilterIndex(remembered - 1);
-  RenameOnFilterChange(dialog, [](const std::string& n, int filter) { return bf::ExportNameForFilter(n, filter + 1); });
+  wg::RenameOnFilterChange(dialog, [](const std::string& n, int filter) { return bf::ExportNameForFilter(n, filter + 1); });
   if (dialog.ShowModal() != wxID_OK) return;
   wxBusyCursor wait;
   // A name without an extension takes the chosen filter's; a name's export extension decides

@@ -44,7 +44,7 @@
 #include "common/ui/accessible.h"
 #include "common/ui/color_bar.h"
 #include "common/ui/gui_test_events.h"
-#include "common/ui/menu_pictures.h"
+#include "common/ui/toolkit_workarounds.h"
 
 namespace btnforge {
 namespace {

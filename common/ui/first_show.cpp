@@ -1,6 +1,8 @@
 #include "common/ui/first_show.h"
 
+#ifdef __WXGTK__
 #include <gtk/gtk.h>
+#endif
 #include <wx/frame.h>
 #include <wx/menu.h>
 

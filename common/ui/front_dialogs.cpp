@@ -7,12 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#ifdef GDK_WINDOWING_X11
-#include <gdk/gdkx.h>
-#endif
-#endif
+#include "common/ui/toolkit_workarounds.h"
 
 namespace wg {
 
@@ -44,24 +39,7 @@ FrontDialogHook& Hook() {
 
 }  // namespace
 
-void BringToFront(wxDialog& dialog) {
-#ifdef __WXGTK__
-  // Message boxes show through the toolkit's own loop, unknown to the window's shown flag.
-  GtkWidget* widget = dialog.GetHandle();
-  if (!widget || !gtk_widget_get_visible(widget)) return;
-  // Raised and focused; asked of the window manager where one runs. On X the request carries
-  // the server's time now: the toolkit's default, the time of the program's last input event,
-  // loses to any focus change since (the main window activated by a click elsewhere).
-  guint32 now = GDK_CURRENT_TIME;
-#ifdef GDK_WINDOWING_X11
-  GdkWindow* window = gtk_widget_get_window(widget);
-  if (window && GDK_IS_X11_WINDOW(window)) now = gdk_x11_get_server_time(window);
-#endif
-  gtk_window_present_with_time(GTK_WINDOW(widget), now);
-#else
-  if (dialog.IsShown()) dialog.Raise();
-#endif
-}
+void BringToFront(wxDialog& dialog) { PresentWindow(dialog); }
 
 void KeepDialogsInFront(wxTopLevelWindow& main) {
   static bool registered = false;

@@ -1,6 +1,5 @@
 #include "btnforge/ui/tool_windows/tool_window.h"
 
-#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -21,6 +20,7 @@
 #include "btnforge/ui/controls/preview_lists.h"
 #include "btnforge/ui/controls/tool_sliders.h"
 #include "common/ui/accessible.h"
+#include "common/ui/toolkit_workarounds.h"
 #include "common/ui/up_down.h"
 
 namespace btnforge {
@@ -214,10 +214,7 @@ wxWindow* ToolWindow::Make(const CtlDesc& c, const ShapeStrips* strips) {
         UserChanged(cid);
       });
       // Every tab in view, none behind scroll arrows: the strip is as wide as its tabs need.
-      gtk_notebook_set_scrollable(GTK_NOTEBOOK(w->GetHandle()), FALSE);
-      int minimum = 0, natural = 0;
-      gtk_widget_get_preferred_width(w->GetHandle(), &minimum, &natural);
-      w->SetMinSize(wxSize(std::max(natural, 240), -1));
+      w->SetMinSize(wxSize(std::max(wg::KeepEveryTabInView(*w), 240), -1));
       return w;
     }
     case CtlKind::Button:
