@@ -21,7 +21,7 @@ from PIL import ImageChops
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
-from atspi_support import (by_id, check, end_session, exit_with_report, extents, find, screen, showing,  # noqa: E402
+from atspi_support import (check, end_session, exit_with_report, extents, find, screen, showing,  # noqa: E402
                            start_bus, wait_for)
 import outside_steps as steps  # noqa: E402
 from outside_steps import text_of  # noqa: E402
@@ -30,7 +30,7 @@ from project_texts import with_text_face, write_project  # noqa: E402
 
 SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
 ID_FILE_EXPORT = 32795
-EXPORT_TITLE = "Export Button/Navbar to the Web"
+CHOOSER_TITLE = "Folder to Export Navbar/Button Files"
 CAPTIONS = "Products\r\nAbout us\r\n\u00fcber uns"
 EXPORT_FILES = ("menubar.swf", "sample.html", "readme.txt", "swf2007.js")
 
@@ -108,8 +108,8 @@ def previews_agree(app, work, log, main_picture):
 
 
 def chooser(app):
-    found = by_id(app).get("ExportDlg/Folders")
-    return found if found is not None and showing(found) else None
+    """The folder chooser's window on the screen, found by its title."""
+    return find(app, lambda o: o.name == CHOOSER_TITLE and showing(o))
 
 
 def name_entry(app):
