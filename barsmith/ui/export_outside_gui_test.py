@@ -22,7 +22,7 @@ from PIL import ImageChops
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "../../common/ui/testing"))
 from atspi_support import (check, end_session, exit_with_report, extents, find, screen, showing,  # noqa: E402
-                           start_bus, wait_for)
+                           start_bus, states, wait_for)
 import outside_steps as steps  # noqa: E402
 from outside_steps import text_of  # noqa: E402
 from patience import PATIENCE, WEB_PATIENCE  # noqa: E402
@@ -30,7 +30,6 @@ from project_texts import with_text_face, write_project  # noqa: E402
 
 SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
 ID_FILE_EXPORT = 32795
-CHOOSER_TITLE = "Folder to Export Navbar/Button Files"
 CAPTIONS = "Products\r\nAbout us\r\n\u00fcber uns"
 EXPORT_FILES = ("menubar.swf", "sample.html", "readme.txt", "swf2007.js")
 
@@ -107,24 +106,11 @@ def previews_agree(app, work, log, main_picture):
           "(%.2f%% of %dx%d pixels differ at best, at %s in the main preview)" % (100 * share, box[2], box[3], place))
 
 
-def chooser(app):
-    """The folder chooser's window on the screen, found by its title."""
-    return find(app, lambda o: o.name == CHOOSER_TITLE and showing(o))
-
-
-def name_entry(app):
-    dialog = chooser(app)
-    if dialog is None:
-        return None
-    return find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT and showing(o)
-                and o.queryState().contains(pyatspi.STATE_EDITABLE))
-
-
 def folder_shown(app, name):
     """True when the chooser's path bar has the folder `name` as its current one."""
-    dialog = chooser(app)
+    dialog = steps.file_chooser(app)
     return dialog is not None and find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TOGGLE_BUTTON and o.name == name
-                                       and showing(o) and o.queryState().contains(pyatspi.STATE_CHECKED)) is not None
+                                       and showing(o) and states(o).contains(pyatspi.STATE_CHECKED)) is not None
 
 
 def typed_folder_is_taken(app, work):
@@ -138,9 +124,9 @@ def typed_folder_is_taken(app, work):
     parent, name = os.path.split(proposed.rstrip("/"))
     check(name == "menubar" and os.path.isdir(parent) and not os.path.exists(proposed),
           "the proposed folder is the export name in an existing folder, not made yet (%r)" % proposed)
-    check(steps.click_until(app, "ExportDlg/1056", lambda: name_entry(app) is not None),
+    check(steps.click_until(app, "ExportDlg/1056", lambda: steps.file_chooser_entry(app) is not None),
           "Browse Folders... opens the folder chooser with a name entry")
-    entry = name_entry(app)
+    entry = steps.file_chooser_entry(app)
     if entry is None:
         keep = os.environ.get("WG_KEEP_SHOTS")
         if keep:
@@ -150,11 +136,10 @@ def typed_folder_is_taken(app, work):
           "the chooser opens in %s with %r ready (holds %r)" % (parent, name, text_of(entry)))
     keep = os.environ.get("WG_KEEP_SHOTS")
     if keep:
-        x, y, w, h = extents(chooser(app))
-        screen(os.path.join(work, "screen.png")).crop((x, y, x + w, y + h)).save(os.path.join(keep, "folder_chooser.png"))
+        screen(os.path.join(keep, "folder_chooser.png"))
     target = os.path.join(work, "web export")
     check(steps.type_into(entry, target), "a whole path is typed into the chooser (holds %r)" % text_of(entry))
-    check(steps.press_until(entry, "Return", lambda: chooser(app) is None), "Return takes the typed path")
+    check(steps.press_until(entry, "Return", lambda: steps.file_chooser(app) is None), "Return takes the typed path")
     check(wait_for(lambda: text_of(folder) == target, PATIENCE, 0.25),
           "the folder edit holds the typed path (holds %r)" % text_of(folder))
 
