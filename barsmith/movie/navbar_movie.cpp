@@ -116,7 +116,7 @@ void BuildNavbar(SwfFile& w, Project& p, int buttonSprite, Twips movieW, Twips m
       shadow = TextShadow(p, color);
       w.QueueFilter(&shadow);
     }
-    w.PlaceObject(bitmapShape, SwfMatrix::Identity());
+    w.PlaceObject(bitmapShape, BitmapOnPixels(x, y, text.width, text.height));
     w.WriteShowFrame();
     w.EndSprite();
 

@@ -231,6 +231,21 @@ int RectShape::WriteShape(const FillStyle* fill, const LineStyle* line) {
 
 // --- bitmap -----------------------------------------------------------------------------
 
+namespace {
+// Half the bitmap's size in twips: the shape's corner lies that far from its centre.
+Twips HalfOf(int pixels) { return Twips::FromPixels(pixels) / 2; }
+
+// The shift, within half a pixel, that puts `corner` on a whole pixel.
+Twips ToWholePixel(Twips corner) {
+  const int off = ((corner.Get() % Twips::kPerPixel) + Twips::kPerPixel) % Twips::kPerPixel;
+  return Twips(off <= Twips::kPerPixel / 2 ? -off : Twips::kPerPixel - off);
+}
+}  // namespace
+
+SwfMatrix BitmapOnPixels(Twips x, Twips y, int width, int height) {
+  return SwfMatrix::Translate(ToWholePixel(x - HalfOf(width)), ToWholePixel(y - HalfOf(height)));
+}
+
 int DefineBitmapShape(SwfFile& w, const uint8_t* pixels, int width, int height) {
   w.BeginTag(SwfTag::kDefineBitsLossless2);
   int bitmapId = w.NewId();
@@ -246,7 +261,7 @@ int DefineBitmapShape(SwfFile& w, const uint8_t* pixels, int width, int height) 
   int id = w.NewId();
   w.PutU16(static_cast<unsigned>(id));
   // The shape is the bitmap's size, centred: half a pixel count in twips each way.
-  const Twips halfW = Twips::FromPixels(width) / 2, halfH = Twips::FromPixels(height) / 2;
+  const Twips halfW = HalfOf(width), halfH = HalfOf(height);
   const int hw = halfW.Get(), hh = halfH.Get();
   w.PutRect(-halfW, halfW, -halfH, halfH);
   w.PutU8(1);

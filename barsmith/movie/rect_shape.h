@@ -101,4 +101,9 @@ class RectShape {
 // DefineShape3 that shows it centred on the origin; returns the shape's id.
 int DefineBitmapShape(SwfFile& w, const uint8_t* pixels, int width, int height);
 
+// The shift of such a shape centred at (x, y) of the movie that puts its pixels on the movie's
+// pixels: an odd width or height would put them half way between, where players sample the
+// hard-edged bitmap unevenly (a column twice, the next one lost).
+SwfMatrix BitmapOnPixels(Twips x, Twips y, int width, int height);
+
 }  // namespace barsmith

@@ -1,6 +1,5 @@
 #include "barsmith/ui/export_dlg.h"
 
-#include <wx/dirdlg.h>
 #include <wx/filename.h>
 #include <wx/spinbutt.h>
 #include <wx/sizer.h>
@@ -16,6 +15,7 @@
 #include "common/ui/closing_keys.h"
 #include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
+#include "common/ui/folder_to_make.h"
 #include "common/ui/message_box.h"
 #include "common/stepped_number.h"
 #include "common/web_browser.h"
@@ -133,8 +133,10 @@ void ExportDlg::UpdatePreview() {
 }
 
 void ExportDlg::Browse() {
-  wxDirDialog dialog(this, "Folder to Export Navbar/Button Files", folder_->GetValue(), wxDD_DEFAULT_STYLE);
-  if (dialog.ShowModal() == wxID_OK && !dialog.GetPath().empty()) folder_->ChangeValue(dialog.GetPath());
+  // The proposed folder is made by the export: the chooser takes it, or any other, before it exists.
+  const wxString chosen =
+      wg::ChooseFolderToMake(this, "Folder to Export Navbar/Button Files", folder_->GetValue(), "ExportDlg/Folders");
+  if (!chosen.empty()) folder_->ChangeValue(chosen);
 }
 
 void ExportDlg::RunExport() {

@@ -1,6 +1,7 @@
 #include "common/ui/toolkit_workarounds.h"
 
 #include <wx/aui/framemanager.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/menuitem.h>
 #include <wx/notebook.h>
@@ -142,6 +143,15 @@ void RenameOnFilterChange(wxFileDialog& dialog, std::function<std::string(const 
                         [](gpointer data, GClosure*) { delete static_cast<Rename*>(data); }, GConnectFlags(0));
 }
 
+void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const std::string& name) {
+  GtkWidget* widget = dialog.GetHandle();
+  if (!widget || !GTK_IS_FILE_CHOOSER(widget)) return;
+  auto* chooser = GTK_FILE_CHOOSER(widget);
+  gtk_file_chooser_set_action(chooser, GTK_FILE_CHOOSER_ACTION_CREATE_FOLDER);
+  if (!existing.empty()) gtk_file_chooser_set_current_folder(chooser, existing.c_str());
+  gtk_file_chooser_set_current_name(chooser, name.c_str());
+}
+
 int KeepEveryTabInView(wxNotebook& notebook) {
   gtk_notebook_set_scrollable(GTK_NOTEBOOK(notebook.GetHandle()), FALSE);
   int minimum = 0, natural = 0;
@@ -184,6 +194,9 @@ void PresentWindow(wxTopLevelWindow& window) {
   if (window.IsShown()) window.Raise();
 }
 void RenameOnFilterChange(wxFileDialog&, std::function<std::string(const std::string&, int)>) {}
+void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const std::string&) {
+  if (!existing.empty()) dialog.SetPath(wxString::FromUTF8(existing));
+}
 int KeepEveryTabInView(wxNotebook& notebook) { return notebook.GetBestSize().x; }
 void PlaceTabsNow(wxNotebook&) {}
 void DeleteAllPagesQuietly(wxNotebook& notebook) { notebook.DeleteAllPages(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 class wxAuiManager;
+class wxDirDialog;
 class wxFileDialog;
 class wxMenuItem;
 class wxNotebook;
@@ -67,6 +68,12 @@ void PresentWindow(wxTopLevelWindow& window);
 // index from 0 in the dialog's wildcard list); a name typed afterwards is left as typed. Call
 // it once the dialog's filter index is set and before it is shown.
 void RenameOnFilterChange(wxFileDialog& dialog, std::function<std::string(const std::string& name, int filter)> rename);
+
+// Has the folder dialog open in `existing` with `name` ready in a name entry, and take a folder
+// that does not exist yet. wx's folder dialog on GTK sets its start folder only when that folder
+// exists (else GTK opens on its recent files, where a typed path is refused), and its mode of
+// choosing a folder has no name entry; GTK's mode of creating a folder has both.
+void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const std::string& name);
 
 // --- Notebooks ---
 

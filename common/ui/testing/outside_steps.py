@@ -179,19 +179,29 @@ def type_into(edit, text, seconds=PATIENCE):
     return until(act, lambda: text_of(edit) == text, seconds)
 
 
+def file_chooser(app):
+    """The program's file or folder chooser on the screen, or None."""
+    return find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER and showing(o))
+
+
+def file_chooser_entry(app):
+    """The open chooser's entry for a location or a name, or None."""
+    dialog = file_chooser(app)
+    if dialog is None:
+        return None
+    return find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT and showing(o)
+                and states(o).contains(pyatspi.STATE_EDITABLE))
+
+
 def file_chooser_enter(app, path, seconds=PATIENCE):
     """Enters `path` in the program's open file chooser: the chooser's location entry (opened
     with Ctrl+L when it does not show) is set through the tree, checked, and Return pressed there
     until the chooser has gone. False when it did not go."""
     def chooser():
-        return find(app, lambda o: o.getRole() == pyatspi.ROLE_FILE_CHOOSER and showing(o))
+        return file_chooser(app)
 
     def location():
-        dialog = chooser()
-        if dialog is None:
-            return None
-        return find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT and showing(o)
-                    and states(o).contains(pyatspi.STATE_EDITABLE))
+        return file_chooser_entry(app)
 
     if not wait_for(chooser, seconds, 0.25):
         check(False, "the file chooser opens")

@@ -38,6 +38,8 @@ class barsmith:
     EXPORT_SAVE = "ExportDlg/1108"
     EXPORT_SUMMARY = "ExportDlg/1113"
     EXPORT_PREVIEW = "ExportDlg/1002"
+    EXPORT_FOLDER = "ExportDlg/1104"
+    EXPORT_BROWSE = "ExportDlg/1056"
     # barsmith/ui/name_dlg_layout.cpp
     LAYER_NAME = "LayerName/1006"
     LAYER_NAME_OK = "LayerName/1"

@@ -1,0 +1,189 @@
+#!/usr/bin/python3
+"""The navbar program's export dialog as a user meets it under a window manager, through the
+running program with real keys and clicks; the accessibility tree and the screen tell what is
+where.
+
+A project with three captions in a small regular face, given on the command line. The export
+dialog's preview draws the bar as the main preview draws it: the bar cut from a screenshot of
+each is the same picture. "Browse Folders..." opens the folder chooser in the proposed folder's
+nearest existing folder with the proposed name ready; a whole path typed there, of a folder that
+does not exist yet, is taken, and the export makes that folder and writes its files into it.
+
+Usage: ctest -R bs_export_outside_gui_test (in the build folder)
+"""
+import os
+import shutil
+import sys
+import tempfile
+
+import pyatspi
+from PIL import ImageChops
+
+from common.ui.testing.atspi_support import (check, end_session, exit_with_report, extents, find, screen, showing,
+                                             start_bus, states, wait_for)
+from common.ui.testing import outside_steps as steps
+from common.ui.testing.outside_steps import text_of
+from common.ui.testing.patience import PATIENCE, WEB_PATIENCE
+from barsmith.ui.project_texts import with_text_face, write_project
+from product_ids import barsmith as cmd
+from common.ui.testing.window_controls import barsmith as ctl
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHIPPED_PROJECT = os.path.join(HERE, "../../data/lib/Mint Flat.sbp")
+CAPTIONS = "Products\r\nAbout us\r\n\u00fcber uns"
+EXPORT_FILES = ("menubar.swf", "sample.html", "readme.txt", "swf2007.js")
+
+
+def drawn(log, preview):
+    """How many movies the preview named `preview` has drawn, from the program's preview log."""
+    try:
+        with open(log, encoding="utf-8") as f:
+            return sum(1 for line in f if line.startswith(preview + "\t"))
+    except FileNotFoundError:
+        return 0
+
+
+def settled_picture(work, box):
+    """The screen inside `box` (x, y, w, h) once two screenshots in a row show the same."""
+    x, y, w, h = box
+    last = [None]
+
+    def same():
+        picture = screen(os.path.join(work, "screen.png")).crop((x, y, x + w, y + h))
+        was, last[0] = last[0], picture
+        return was is not None and ImageChops.difference(was, picture).getbbox() is None
+    wait_for(same, PATIENCE, 0.5)
+    return last[0]
+
+
+def differing(a, b):
+    """The share of pixels that differ between two pictures of the same size."""
+    histogram = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v > 24 else 0).histogram()
+    return histogram[255] / float(a.width * a.height)
+
+
+def best_match(bar, picture, centre):
+    """The least share of differing pixels of `bar` laid on `picture` near the place `centre`
+    (its top-left corner when the bar is centred there), and that place."""
+    w, h = bar.size
+    left, top = int(round(centre[0] - w / 2.0)), int(round(centre[1] - h / 2.0))
+    best = (1.0, None)
+    for dy in range(-2, 3):
+        for dx in range(-2, 3):
+            x, y = left + dx, top + dy
+            if x < 0 or y < 0 or x + w > picture.width or y + h > picture.height:
+                continue
+            share = differing(bar, picture.crop((x, y, x + w, y + h)))
+            best = min(best, (share, (x, y)))
+    return best
+
+
+def main_preview_picture(app, work, log):
+    """The main preview on the screen once it has drawn its movie, and its size."""
+    main = steps.find_id(app, ctl.PREVIEW)
+    check(main is not None, "the main preview shows")
+    if main is None:
+        return None
+    check(wait_for(lambda: drawn(log, "Button/NavBar View") > 0, WEB_PATIENCE, 0.25), "the main preview draws its movie")
+    return settled_picture(work, extents(main))
+
+
+def previews_agree(app, work, log, main_picture):
+    """The bar in the export preview is the bar in the main preview, pixel for pixel."""
+    view = steps.find_id(app, ctl.EXPORT_PREVIEW)
+    check(view is not None, "the export preview shows")
+    if view is None or main_picture is None:
+        return
+    check(wait_for(lambda: drawn(log, "Export Preview") > 0, WEB_PATIENCE, 0.25), "the export preview draws its movie")
+    box = extents(view)
+    bar = settled_picture(work, box)
+    keep = os.environ.get("WG_KEEP_SHOTS")
+    if keep:
+        main_picture.save(os.path.join(keep, "main_preview.png"))
+        bar.save(os.path.join(keep, "export_preview.png"))
+    share, place = best_match(bar, main_picture, (main_picture.width / 2.0, main_picture.height / 2.0))
+    check(share < 0.002, "the export preview draws the bar as the main preview does "
+          "(%.2f%% of %dx%d pixels differ at best, at %s in the main preview)" % (100 * share, box[2], box[3], place))
+
+
+def folder_shown(app, name):
+    """True when the chooser's path bar has the folder `name` as its current one."""
+    dialog = steps.file_chooser(app)
+    return dialog is not None and find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TOGGLE_BUTTON and o.name == name
+                                       and showing(o) and states(o).contains(pyatspi.STATE_CHECKED)) is not None
+
+
+def typed_folder_is_taken(app, work):
+    """Browse Folders opens where the proposed folder would be, a typed path of a new folder is
+    taken, and the export writes its files there."""
+    folder = steps.find_id(app, ctl.EXPORT_FOLDER)
+    check(folder is not None, "the folder edit shows")
+    if folder is None:
+        return
+    proposed = text_of(folder)
+    parent, name = os.path.split(proposed.rstrip("/"))
+    check(name == "menubar" and os.path.isdir(parent) and not os.path.exists(proposed),
+          "the proposed folder is the export name in an existing folder, not made yet (%r)" % proposed)
+    check(steps.click_until(app, ctl.EXPORT_BROWSE, lambda: steps.file_chooser_entry(app) is not None),
+          "Browse Folders... opens the folder chooser with a name entry")
+    entry = steps.file_chooser_entry(app)
+    if entry is None:
+        keep = os.environ.get("WG_KEEP_SHOTS")
+        if keep:
+            screen(os.path.join(keep, "no_chooser.png"))
+        return
+    check(wait_for(lambda: text_of(entry) == name and folder_shown(app, os.path.basename(parent)), PATIENCE, 0.25),
+          "the chooser opens in %s with %r ready (holds %r)" % (parent, name, text_of(entry)))
+    keep = os.environ.get("WG_KEEP_SHOTS")
+    if keep:
+        screen(os.path.join(keep, "folder_chooser.png"))
+    target = os.path.join(work, "web export")
+    check(steps.type_into(entry, target), "a whole path is typed into the chooser (holds %r)" % text_of(entry))
+    check(steps.press_until(entry, "Return", lambda: steps.file_chooser(app) is None), "Return takes the typed path")
+    check(wait_for(lambda: text_of(folder) == target, PATIENCE, 0.25),
+          "the folder edit holds the typed path (holds %r)" % text_of(folder))
+
+    def exported():
+        button = steps.find_id(app, ctl.EXPORT_SAVE, 0)
+        return button is not None and button.name == "Close Window..."
+    check(steps.click_until(app, ctl.EXPORT_SAVE, exported), "the export runs")
+    missing = [f for f in EXPORT_FILES if not os.path.isfile(os.path.join(target, f))]
+    check(not missing, "the export made the typed folder and wrote its files there (missing %s)" % missing)
+
+
+def main():
+    program, sbptool = (os.path.abspath(a) for a in sys.argv[1:3])
+    start_bus()
+    work = tempfile.mkdtemp(prefix="bs_export_")
+    process = wm = None
+    try:
+        wm = steps.start_window_manager(work)
+        given = os.path.join(work, "Menu Bar.sbp")
+        write_project(sbptool, given, CAPTIONS.encode("utf-8"), b"", SHIPPED_PROJECT)
+        with_text_face(given, "DejaVu Sans", 0, 9)
+        log = os.path.join(work, "previews.log")
+        process, app = steps.start_navbar([program, given], work, {"WG_PREVIEW_LOG": log})
+        if app is None:
+            return
+        check(wait_for(lambda: steps.window_titled(process, "Tarnwick Bar Composer: Menu Bar"), PATIENCE, 0.25),
+              "the project given on the command line is open")
+        main_picture = main_preview_picture(app, work, log)
+        if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_SAVE, 0)):
+            return
+        previews_agree(app, work, log, main_picture)
+        typed_folder_is_taken(app, work)
+        output = open(os.path.join(work, "program.log")).read()
+        check("Gtk-CRITICAL" not in output, "no toolkit critical on the way (%s)" % output[-2000:])
+    finally:
+        keep = os.environ.get("WG_KEEP_SHOTS")
+        if keep and process is not None:
+            process.terminate()
+            process.wait(PATIENCE)
+            shutil.copy(os.path.join(work, "program.log"), keep)
+        end_session(process, work)
+        steps.stop_window_manager(wm)
+
+
+if __name__ == "__main__":
+    main()
+    exit_with_report()
