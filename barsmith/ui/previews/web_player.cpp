@@ -31,6 +31,9 @@ std::string HtmlColor(uint32_t rgb) {
   return text;
 }
 
+// What the page's failure line holds once the player's code has failed and can load nothing more.
+constexpr const char* kPlayerBroken = "panicking";
+
 // Whether page loads are held, and the players whose pages wait for ReleasePageLoads.
 bool g_holding = false;
 std::vector<WebPlayer*> g_held;
@@ -126,6 +129,7 @@ void WebPlayer::Play() {
 void WebPlayer::Send(const Movie& movie) {
   RunScript("bs.show(" + std::to_string(movie.serial) + ",'" + movie.base64 + "','" +
                         HtmlColor(movie.background) + "')");
+  newest_ = movie;
   Movie kept = movie;
   kept.base64.clear();
   sent_.push_back(std::move(kept));
@@ -160,6 +164,17 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
         const double ms = std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - it->asked).count();
         AppendPreviewLog(logPath_, name_.utf8_string(), it->file, ms);
+      } else if (serial == newest_.serial && serial != reloadedFor_ &&
+                 rest.find(kPlayerBroken) != std::string::npos) {
+        // The player's code has failed for good in this page (every later load fails the
+        // same way): the page is loaded afresh and the newest movie sent again, once.
+        reloadedFor_ = serial;
+        ready_ = warm_ = false;
+        sent_.clear();
+        waiting_ = newest_;
+        view_->LoadURL(kPlayerHostPage);
+        TellWhatPlays();
+        return;
       } else {
         lastFailure_ = rest.substr(rest.find(' ') + 1);
         // The page shows the failure as a line over the preview.

@@ -92,6 +92,8 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   std::string describing_;  // the description of the next movie loaded
   std::string shown_;       // the description of the movie on show
   std::vector<Movie> sent_;  // sent to the page and not yet drawn (the page keeps the newest)
+  Movie newest_;             // the last movie sent, whole, for a page loaded afresh
+  int reloadedFor_ = 0;      // the movie the page was last loaded afresh for
   std::chrono::steady_clock::time_point changeTime_{};
   int serial_ = 0;
   int drawn_ = 0;
