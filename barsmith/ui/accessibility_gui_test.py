@@ -16,8 +16,9 @@ import tempfile
 
 import pyatspi
 
-from common.ui.testing.patience import WEB_PATIENCE
-from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, new_user_env,
+from common.ui.testing.patience import PATIENCE, WEB_PATIENCE
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, expect, name_of,
+                                             new_user_env,
                                              start_bus, start_program, states, texts_under, wait_for, wait_for_app)
 from common.ui.testing import outside_steps as steps
 from product_ids import barsmith as cmd
@@ -26,11 +27,6 @@ from common.ui.testing.window_controls import barsmith as ctl
 LAYER_COMMANDS = (cmd.ID_LAYER_DUP, cmd.ID_LAYER_REMOVE, cmd.ID_LAYER_FRONT, cmd.ID_LAYER_BOTTOM)
 FORMS = ("EditWindowSelector", "ShapeForm", "BtnForm", "TextForm", "MoForm", "NavBarForm", "NavImgForm")
 NAMELESS_ROLES = (pyatspi.ROLE_INVALID, pyatspi.ROLE_UNKNOWN)
-
-
-def name_of(obj):
-    obj.clear_cache()
-    return obj.name
 
 
 def press(obj):
@@ -51,30 +47,37 @@ def main():
         # A new user gets the template library first; its button applies the chosen template.
         library = wait_for(lambda: by_id(app).get("TmpDlg"), step=0.25)
         check(library is not None and library.getRole() == pyatspi.ROLE_DIALOG, "the template library opens")
-        templates = wait_for(lambda: by_id(app).get(ctl.TEMPLATES), step=0.25)
-        check(templates is not None and templates.getRole() == pyatspi.ROLE_LIST
-              and templates.name == "Please choose a template:" and states(templates).contains(pyatspi.STATE_FOCUSABLE)
-              and templates.childCount > 0, "the template list by id, name and role, on the focusable list")
+        def template_list():
+            templates = by_id(app).get(ctl.TEMPLATES)
+            if templates is None:
+                return None
+            templates.clear_cache()
+            return (templates.getRole() == pyatspi.ROLE_LIST, templates.name,
+                    states(templates).contains(pyatspi.STATE_FOCUSABLE), templates.childCount > 0)
+        expect(template_list, (True, "Please choose a template:", True, True),
+               "the template list by id, name and role, on the focusable list, with its templates (list, name, "
+               "focusable, filled)", step=0.25)
         apply = wait_for(lambda: by_id(app).get(ctl.CUSTOMIZE), step=0.25)
-        check(apply is not None and apply.name == "Cusomize Template,,,", "the library's button by id and name")
+        expect(lambda: apply and name_of(apply), "Cusomize Template,,,", "the library's button by id and name")
         if apply is not None and library is not None:
             press(apply)
             gone = wait_for(lambda: not states(library).contains(pyatspi.STATE_SHOWING), step=0.25)
             check(gone, "the template library closes")
 
         ids = wait_for(lambda: (lambda m: m if f"MainMenu/{cmd.ID_WND_TEXT}" in m and "TextForm/page" in m else None)(by_id(app)),
-                       60, 0.25) or by_id(app)
+                       PATIENCE, 0.25) or by_id(app)
         frame = ids.get("MainDlg")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main window by id, as a frame")
-        check(frame is not None and name_of(frame) == "Tarnwick Bar Composer: Untitled Document",
-              "main window named by its title (got %r)" % (frame and frame.name))
+        expect(lambda: frame and name_of(frame), "Tarnwick Bar Composer: Untitled Document", "main window named by its title")
         header = ids.get("EditWindowSelector/ttl")
-        check(header is not None and name_of(header) == "Current Edit Window: Text Options", "the selector's header")
+        expect(lambda: header and name_of(header), "Current Edit Window: Text Options", "the selector's header")
         text_item = ids.get(f"MainMenu/{cmd.ID_WND_TEXT}")
-        check(text_item is not None and states(text_item).contains(pyatspi.STATE_CHECKED), "Text Options checked")
+        expect(lambda: text_item is not None and states(text_item).contains(pyatspi.STATE_CHECKED), True,
+               "Text Options checked")
         for code in LAYER_COMMANDS:
             item = ids.get("MainMenu/%d" % code)
-            check(item is not None and not states(item).contains(pyatspi.STATE_ENABLED), "layer command %d disabled" % code)
+            expect(lambda: item is not None and states(item).contains(pyatspi.STATE_ENABLED), False,
+                   "layer command %d disabled" % code)
         check(all("MainMenu/" + m in ids for m in ("File", "Edit", "Window", "Help")), "the menus by id")
 
         # Every control of every page (and the selector): an id of its form, a name, a role.
@@ -101,18 +104,18 @@ def main():
             check(view is not None and view.getRole() == pyatspi.ROLE_TEXT and name_of(view) == label
                   and states(view).contains(pyatspi.STATE_FOCUSABLE),
                   "the %s edit's focusable text view by id, named %r (got %r)" % (key, label, view and view.name))
-            check(view is not None and view.queryText().getText(0, -1) != "", "the %s text is read from it" % key)
+            expect(lambda: view and steps.text_of(view), lambda text: text, "the %s text is read from it" % key)
 
         # Driven from outside: "Next >>" moves on, the Window menu goes to a layer page.
         press(ids["EditWindowSelector/next"])
         moved = wait_for(lambda: states(ids[f"MainMenu/{cmd.ID_WND_MOVER}"]).contains(pyatspi.STATE_CHECKED))
         check(moved, "Next >> shows MouseOver, checked in the Window menu")
-        check(wait_for(lambda: name_of(header) == "Current Edit Window: MouseOver"), "the header follows")
+        expect(lambda: name_of(header), "Current Edit Window: MouseOver", "the header follows")
         press(ids[f"MainMenu/{cmd.ID_WND_BUTTON}"])
         enabled = wait_for(lambda: all(states(ids["MainMenu/%d" % c]).contains(pyatspi.STATE_ENABLED) for c in LAYER_COMMANDS))
         check(enabled, "the layer commands are enabled on Button Maker")
         tabs = ids.get(ctl.BUTTON_LAYERS)
-        check(tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), "the button layer tabs show")
+        expect(lambda: tabs is not None and states(tabs).contains(pyatspi.STATE_SHOWING), True, "the button layer tabs show")
         with open(os.path.join(work, "messages.log"), "a+") as f:
             f.seek(0)
             logged = f.read()
@@ -135,8 +138,8 @@ def main():
             def summary_texts():
                 summary = by_id(app).get(ctl.EXPORT_SUMMARY)
                 return texts_under(summary) if summary is not None else []
-            read = wait_for(lambda: caption in summary_texts(), WEB_PATIENCE, 0.5)
-            check(read, "the summary page's caption %r is read under its web view (got %r)" % (caption, summary_texts()))
+            expect(summary_texts, lambda texts: caption in texts,
+                   "the summary page's caption %r is read under its web view" % caption, WEB_PATIENCE, 0.5)
     finally:
         end_session(app_process, work)
 

@@ -161,9 +161,12 @@ def export_then_close(process, app, how):
     if how == "button":
         done = steps.click_until(app, ctl.EXPORT_SAVE, closed)
     else:
-        if summary is not None:
-            x_input.click(*centre(summary))  # the summary page takes the keyboard
-        done = steps.until(lambda: x_input.key("Escape"), closed)
+        def escape():
+            page = steps.find_id(app, ctl.EXPORT_SUMMARY, 0)
+            if page is not None:
+                x_input.click(*centre(page))  # the summary page takes the keyboard
+                x_input.key("Escape")
+        done = steps.until(escape, closed)
     check(done, "after the export the dialog closes by %s" % how)
 
 

@@ -64,7 +64,7 @@ def run(program, name, apply, before, leave):
         check(main is not None, "%s: the main window shows its preview" % name)
         if before:
             before(process, app)
-        web = steps.web_processes(process.pid)
+        web = wait_for(lambda: steps.web_processes(process.pid), PATIENCE, 0.25)
         check(web, "%s: the program runs web processes before it is left" % name)
         leave(process, app)
         try:

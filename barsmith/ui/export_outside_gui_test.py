@@ -19,8 +19,8 @@ import tempfile
 import pyatspi
 from PIL import ImageChops
 
-from common.ui.testing.atspi_support import (check, end_session, exit_with_report, extents, find, screen, showing,
-                                             start_bus, states, wait_for)
+from common.ui.testing.atspi_support import (check, end_session, exit_with_report, expect, extents, find, screen,
+                                             showing, start_bus, states, wait_for, wait_for_value)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.outside_steps import text_of
 from common.ui.testing.patience import PATIENCE, WEB_PATIENCE
@@ -43,17 +43,22 @@ def drawn(log, preview):
         return 0
 
 
-def settled_picture(work, box):
-    """The screen inside `box` (x, y, w, h) once two screenshots in a row show the same."""
+def picture_in(work, box):
+    """The screen inside `box` (x, y, w, h) now."""
     x, y, w, h = box
+    return screen(os.path.join(work, "screen.png")).crop((x, y, x + w, y + h))
+
+
+def settled_picture(work, box):
+    """The screen inside `box` once two screenshots in a row show the same picture with
+    something drawn on it (more than one colour); None when that does not come."""
     last = [None]
 
     def same():
-        picture = screen(os.path.join(work, "screen.png")).crop((x, y, x + w, y + h))
+        picture = picture_in(work, box)
         was, last[0] = last[0], picture
-        return was is not None and ImageChops.difference(was, picture).getbbox() is None
-    wait_for(same, PATIENCE, 0.5)
-    return last[0]
+        return was is not None and ImageChops.difference(was, picture).getbbox() is None and picture.getcolors(1) is None
+    return last[0] if wait_for(same, PATIENCE, 0.5) else None
 
 
 def differing(a, b):
@@ -85,7 +90,9 @@ def main_preview_picture(app, work, log):
     if main is None:
         return None
     check(wait_for(lambda: drawn(log, "Button/NavBar View") > 0, WEB_PATIENCE, 0.25), "the main preview draws its movie")
-    return settled_picture(work, extents(main))
+    picture = settled_picture(work, extents(main))
+    check(picture is not None, "the main preview shows its movie on the screen, settled")
+    return picture
 
 
 def previews_agree(app, work, log, main_picture):
@@ -94,16 +101,23 @@ def previews_agree(app, work, log, main_picture):
     check(view is not None, "the export preview shows")
     if view is None or main_picture is None:
         return
-    check(wait_for(lambda: drawn(log, "Export Preview") > 0, WEB_PATIENCE, 0.25), "the export preview draws its movie")
     box = extents(view)
-    bar = settled_picture(work, box)
+    shown = [None]
+
+    def match():
+        """The least share of differing pixels of the export preview on the screen now laid on
+        the main preview's bar, and where."""
+        shown[0] = picture_in(work, box)
+        return best_match(shown[0], main_picture, (main_picture.width / 2.0, main_picture.height / 2.0))
+    # Read from the screen until it agrees: the preview draws its movie late on a busy machine.
+    agree, (share, place) = wait_for_value(match, lambda m: m[0] < 0.002, WEB_PATIENCE, 0.5)
     keep = os.environ.get("WG_KEEP_SHOTS")
     if keep:
         main_picture.save(os.path.join(keep, "main_preview.png"))
-        bar.save(os.path.join(keep, "export_preview.png"))
-    share, place = best_match(bar, main_picture, (main_picture.width / 2.0, main_picture.height / 2.0))
-    check(share < 0.002, "the export preview draws the bar as the main preview does "
-          "(%.2f%% of %dx%d pixels differ at best, at %s in the main preview)" % (100 * share, box[2], box[3], place))
+        shown[0].save(os.path.join(keep, "export_preview.png"))
+    check(agree, "the export preview draws the bar as the main preview does (%.2f%% of %dx%d pixels differ at best, "
+          "at %s in the main preview; the export preview drew %d movies)"
+          % (100 * share, box[2], box[3], place, drawn(log, "Export Preview")))
 
 
 def folder_shown(app, name):
@@ -120,10 +134,12 @@ def typed_folder_is_taken(app, work):
     check(folder is not None, "the folder edit shows")
     if folder is None:
         return
-    proposed = text_of(folder)
-    parent, name = os.path.split(proposed.rstrip("/"))
-    check(name == "menubar" and os.path.isdir(parent) and not os.path.exists(proposed),
-          "the proposed folder is the export name in an existing folder, not made yet (%r)" % proposed)
+    def proposal(path):
+        parent, name = os.path.split((path or "").rstrip("/"))
+        return name == "menubar" and os.path.isdir(parent) and not os.path.exists(path)
+    _, proposed = wait_for_value(lambda: text_of(folder), proposal, PATIENCE, 0.25)
+    check(proposal(proposed), "the proposed folder is the export name in an existing folder, not made yet (%r)" % proposed)
+    parent, name = os.path.split((proposed or "").rstrip("/"))
     check(steps.click_until(app, ctl.EXPORT_BROWSE, lambda: steps.file_chooser_entry(app) is not None),
           "Browse Folders... opens the folder chooser with a name entry")
     entry = steps.file_chooser_entry(app)
@@ -147,8 +163,8 @@ def typed_folder_is_taken(app, work):
         button = steps.find_id(app, ctl.EXPORT_SAVE, 0)
         return button is not None and button.name == "Close Window..."
     check(steps.click_until(app, ctl.EXPORT_SAVE, exported), "the export runs")
-    missing = [f for f in EXPORT_FILES if not os.path.isfile(os.path.join(target, f))]
-    check(not missing, "the export made the typed folder and wrote its files there (missing %s)" % missing)
+    expect(lambda: [f for f in EXPORT_FILES if not os.path.isfile(os.path.join(target, f))], [],
+           "the export made the typed folder and wrote its files there (the files missing)", PATIENCE, 0.25)
 
 
 def main():

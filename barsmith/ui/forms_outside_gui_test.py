@@ -18,8 +18,8 @@ import tempfile
 
 import pyatspi
 
-from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,
-                                             screen, showing, start_bus, wait_for)
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, expect, extents,
+                                             find, screen, showing, start_bus, wait_for)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.patience import PATIENCE
 from common.ui.testing import x_input
@@ -115,7 +115,7 @@ def name_a_layer(process, app):
 def scroll_button_maker(app, shots):
     """At 1024 x 700: the wheel over a list scrolls the page, no list changes, On Top comes."""
     form, page, target = "BtnForm", "BtnForm/page", "BtnForm/ontop"
-    check(not on_screen(app, form, target), "at 1024 x 700 On Top is below the Button Maker page's place")
+    expect(lambda: on_screen(app, form, target), False, "at 1024 x 700 On Top is below the Button Maker page's place")
     if shots:
         screen(os.path.join(shots, "button_maker_1024x700.png"))
     before = lists_of(app, form)
@@ -136,9 +136,14 @@ def scroll_every_page(app):
     for code, form in PAGES:
         if not show_page(app, code, form):
             continue
-        ids = by_id(app)
-        controls = [k for k in ids if k.startswith(form + "/") and k != form + "/page" and showing(ids[k])]
-        last = max(controls, key=lambda k: sum(extents(ids[k])[1::2]))
+        def shown_controls():
+            ids = by_id(app)
+            return {k: extents(o) for k, o in ids.items() if k.startswith(form + "/") and k != form + "/page" and showing(o)}
+        controls = wait_for(shown_controls, PATIENCE, 0.25)
+        check(controls, "the %s page shows its controls" % form)
+        if not controls:
+            continue
+        last = max(controls, key=lambda k: sum(controls[k][1::2]))
 
         def turn():
             box = by_id(app).get(form)

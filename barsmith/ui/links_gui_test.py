@@ -17,7 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-from common.ui.testing.atspi_support import check, end_session, exit_with_report, start_bus, states, wait_for
+from common.ui.testing.atspi_support import (check, description_of, end_session, exit_with_report, expect, start_bus,
+                                             states)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.patience import WEB_PATIENCE
 from barsmith.ui.project_texts import write_project
@@ -76,9 +77,15 @@ def described(fields):
     return "; ".join(said)
 
 
-def description(obj):
-    obj.clear_cache()
-    return obj.description
+def first_call(record):
+    """The first call the browser recorded, as its words (pid, then arguments), once its line is
+    written whole; None before."""
+    try:
+        with open(record) as f:
+            line = f.readline()
+    except FileNotFoundError:
+        return None
+    return line.split() if line.endswith("\n") else None
 
 
 def reopen_library(process, app):
@@ -131,8 +138,8 @@ def run(program, sbptool, name, browser, after, own):
         if view is None:
             return
         if own:
-            check(wait_for(lambda: steps.text_of(view) == "\n".join(links), WEB_PATIENCE, 0.25),
-                  "%s: the links edit holds the template's links" % name)
+            expect(lambda: steps.text_of(view), "\n".join(links), "%s: the links edit holds the template's links" % name,
+                   WEB_PATIENCE, 0.25)
         else:
             # The template's cells carry links to its own pages; web addresses are written over
             # them in the links edit, as a user types them.
@@ -157,17 +164,15 @@ def run(program, sbptool, name, browser, after, own):
         # A press counts once the upper preview plays the movie of the project as it now stands
         # (an older movie stays on show until a newer one has drawn, and opens its own links).
         expected = described(fields)
-        plays = wait_for(lambda: description(preview) == expected, WEB_PATIENCE, 0.25)
-        check(plays, "%s: the upper preview plays the project (%r, not %r)" % (name, description(preview), expected))
-        if not plays:
+        if not expect(lambda: description_of(preview), expected, "%s: the upper preview plays the project" % name,
+                      WEB_PATIENCE, 0.25):
             return
         # Pressed again only when the browser was not called: the click itself may go astray.
-        got = steps.until(lambda: x_input.click(x, y), lambda: os.path.exists(record), WEB_PATIENCE)
-        check(got, "%s: a press on the cell at (%d, %d) starts the browser" % (name, x, y))
-        if not got:
+        # The browser's call is read once its line is written whole.
+        line = steps.until(lambda: x_input.click(x, y), lambda: first_call(record), WEB_PATIENCE)
+        check(line, "%s: a press on the cell at (%d, %d) starts the browser" % (name, x, y))
+        if not line:
             return
-        with open(record) as f:
-            line = f.readline().split()
         check(line[1:] == [link], "%s: the browser is asked for %s (got %s)" % (name, link, line[1:]))
         # The browser stays open; the program goes on at once.
         item = steps.find_id(app, f"MainMenu/{cmd.ID_WND_SHAPE}", showing_only=False)

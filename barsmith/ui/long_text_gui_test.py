@@ -12,7 +12,8 @@ import tempfile
 
 import pyatspi
 
-from common.ui.testing.atspi_support import by_id, check, end_session, exit_with_report, find, showing, start_bus, wait_for
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, expect, find, showing, start_bus,
+                                             wait_for, wait_for_value)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.outside_steps import text_of
 from common.ui.testing.patience import PATIENCE
@@ -59,8 +60,8 @@ def main():
             return
 
         frame = ids.get("MainDlg")
-        loaded = wait_for(lambda: (frame.clear_cache(), frame.name)[1] == "Tarnwick Bar Composer: long", PATIENCE, 0.25)
-        check(loaded, "the project is loaded (title %r)" % frame.name)
+        expect(lambda: (frame.clear_cache(), frame.name)[1], "Tarnwick Bar Composer: long", "the project is loaded (title)",
+               PATIENCE, 0.25)
         # The program answers: the edits hold the cut lines, read through the accessibility tree.
         ids = wait_for(lambda: (lambda m: m if "TextForm/btnu" in m else None)(by_id(app)), PATIENCE, 0.25) or {}
         captions, links = ids.get("TextForm/btnt"), ids.get("TextForm/btnu")
@@ -68,15 +69,23 @@ def main():
         if captions is None or links is None:
             return
         want_captions = "C" * BOUND + "\nSecond"
-        got = wait_for(lambda: text_of(captions) if text_of(captions) == want_captions else None, PATIENCE, 0.25)
-        check(got == want_captions, "the captions' edit holds the first line cut to %d bytes and the second line "
-              "(got %d characters)" % (BOUND, len(text_of(captions))))
-        check(text_of(links) == "https://example.com/" + "L" * (BOUND - 20),
-              "the links' edit holds the line cut to %d bytes (got %d characters)" % (BOUND, len(text_of(links))))
-        with open(os.path.join(work, "messages.log")) as f:
-            logged = f.read()
-        check(logged.count(CUT_MESSAGE) == 1 and logged.count("\n----\n") == 1,
-              "the cut is reported once, and nothing else (got %r)" % logged[:300])
+        got, held = wait_for_value(lambda: text_of(captions), want_captions, PATIENCE, 0.25)
+        check(got, "the captions' edit holds the first line cut to %d bytes and the second line "
+              "(got %d characters)" % (BOUND, len(held or "")))
+        want_links = "https://example.com/" + "L" * (BOUND - 20)
+        got, held = wait_for_value(lambda: text_of(links), want_links, PATIENCE, 0.25)
+        check(got, "the links' edit holds the line cut to %d bytes (got %d characters)" % (BOUND, len(held or "")))
+
+        def logged():
+            try:
+                with open(os.path.join(work, "messages.log")) as f:
+                    return f.read()
+            except FileNotFoundError:
+                return ""
+        # The report comes; once it is there, it is the only one.
+        _, report = wait_for_value(logged, lambda text: CUT_MESSAGE in text, PATIENCE, 0.25)
+        check(report.count(CUT_MESSAGE) == 1 and report.count("\n----\n") == 1,
+              "the cut is reported once, and nothing else (got %r)" % report[:300])
         with open(project, "rb") as f:
             check(f.read() == written, "the file is unchanged")
         check(app_process.poll() is None, "the program still runs")

@@ -12,8 +12,8 @@ import tempfile
 
 import pyatspi
 
-from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, start_bus, start_with_profile,
-                                             states, wait_for)
+from common.ui.testing.atspi_support import (by_id, check, description_of, end_session, exit_with_report, expect,
+                                             name_of, start_bus, start_with_profile, states, wait_for, wait_for_value)
 from product_ids import btnforge as cmd
 from common.ui.testing.window_controls import btnforge as ctl
 
@@ -37,7 +37,8 @@ def main():
 
         frame = ids.get("MainFrame")
         check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME, "main frame by id, as a frame")
-        check(frame is not None and frame.name.endswith(" - Vantor Button"), "main frame named by its title")
+        expect(lambda: frame and name_of(frame), lambda name: name and name.endswith(" - Vantor Button"),
+               "main frame named by its title")
 
         # Menu items: names, and states as the command owners say without opening a menu.
         cases = [  # id, name, enabled, checked (None: not a check item)
@@ -60,30 +61,39 @@ def main():
             check(item is not None, "menu item %d by id" % command)
             if item is None:
                 continue
-            s = states(item)
-            check(item.name == name, "menu item %d named %r (got %r)" % (command, name, item.name))
-            check(s.contains(pyatspi.STATE_ENABLED) == enabled, "menu item %d enabled=%s" % (command, enabled))
-            if checked is not None:
-                # Quick Colors shows (and its item is checked) once the frame is on the screen.
-                check(wait_for(lambda: states(item).contains(pyatspi.STATE_CHECKED) == checked, step=0.1),
-                      "menu item %d checked=%s" % (command, checked))
+            # The states as the command owners set them once the frame is on the screen (Quick
+            # Colors shows, and its item is checked, then).
+            def read():
+                s = states(item)
+                return (name_of(item), s.contains(pyatspi.STATE_ENABLED),
+                        None if checked is None else s.contains(pyatspi.STATE_CHECKED))
+            expect(read, (name, enabled, checked), "menu item %d named %r, enabled=%s, checked=%s"
+                   % (command, name, enabled, checked))
         check("MainMenu/File" in ids and "MainMenu/Help" in ids, "menu popups by id")
         # The template library bar: one page tab per shipped category, 21 named thumbnails.
         tabs = ids.get(ctl.TEMPLATE_TABS)
         check(tabs is not None and tabs.getRole() == pyatspi.ROLE_PAGE_TAB_LIST, "template tabs by id, as page tabs")
         if tabs is not None:
-            names = [tabs.getChildAtIndex(i).name for i in range(tabs.childCount)
-                     if tabs.getChildAtIndex(i).getRole() == pyatspi.ROLE_PAGE_TAB]
-            check(len(names) >= 8 and "Vava 1" in names, "a page tab per category (got %r)" % names)
-        cells = [ids.get("%s/%d" % (ctl.TEMPLATE_CELLS, n)) for n in range(1, 22)]
-        check(all(c is not None and c.getRole() == pyatspi.ROLE_LIST_ITEM for c in cells), "21 thumbnails by id")
-        check(cells[0] is not None and cells[0].name.startswith("Template 1 of "), "thumbnails named by number and category")
+            def tab_names():
+                tabs.clear_cache()
+                return [tabs.getChildAtIndex(i).name for i in range(tabs.childCount)
+                        if tabs.getChildAtIndex(i).getRole() == pyatspi.ROLE_PAGE_TAB]
+            expect(tab_names, lambda names: len(names) >= 8 and "Vava 1" in names, "a page tab per category", step=0.25)
+
+        def thumbnails():
+            found = by_id(app)
+            cells = [found.get("%s/%d" % (ctl.TEMPLATE_CELLS, n)) for n in range(1, 22)]
+            return [c.getRole() == pyatspi.ROLE_LIST_ITEM and name_of(c) if c is not None else None for c in cells]
+        expect(thumbnails, lambda seen: all(seen) and seen[0].startswith("Template 1 of "),
+               "21 thumbnails by id, named by number and category", step=0.25)
         # The Quick Colors window, shown at start, lists its sliders by id, name and role.
         for slider_id, name in ((ctl.HUE_SHIFT, "Hue Shift"), (ctl.SATURATION_SHIFT, "Saturation Shift"),
                                 (ctl.LIGHTNESS_SHIFT, "Lightness Shift")):
-            slider = wait_for(lambda: by_id(app).get(slider_id), step=0.25)
-            check(slider is not None and slider.name == name and slider.getRole() == pyatspi.ROLE_SLIDER,
-                  "Quick Colors slider %s by id, name and role" % slider_id)
+            def slider():
+                found = by_id(app).get(slider_id)
+                return found and (name_of(found), found.getRole() == pyatspi.ROLE_SLIDER)
+            expect(slider, (name, True), "Quick Colors slider %s by id, name and role (name, a slider)" % slider_id,
+                   step=0.25)
 
         # Toolbar buttons: every one by id, with a name, the zoom buttons as toggles.
         for command in TOOLBAR:
@@ -100,23 +110,28 @@ def main():
         check(view is not None and view.getRole() == pyatspi.ROLE_CANVAS, "the view by id, as a canvas")
         status = ids.get("MainFrame/StatusBar")
         check(status is not None and status.getRole() == pyatspi.ROLE_STATUS_BAR, "the status bar by id")
-        check(status is not None and "Ok" in status.description, "the status bar's fields in its description")
+        expect(lambda: status and description_of(status), lambda said: said and "Ok" in said,
+               "the status bar's fields in its description")
 
         # Driven from outside: pressing Increased Size shows the four-times picture and
         # moves the menu's check mark.
         if zoom is not None and view is not None:
-            before = wait_for(lambda: view.description)
+            def size(said):
+                try:
+                    w, h = (int(v) for v in said.split(" x "))
+                    return w, h
+                except (AttributeError, ValueError):
+                    return None
+            _, before = wait_for_value(lambda: description_of(view), size)
+            check(size(before) is not None, "the view describes its picture size (%r)" % before)
             zoom.queryAction().doAction(0)
-            moved = wait_for(lambda: states(ids[f"MainMenu/{cmd.ViewIncreasedSize}"]).contains(pyatspi.STATE_CHECKED))
-            check(moved, "Increased Size checked in the menu after the button press")
-            check(not states(ids[f"MainMenu/{cmd.ViewActualSize}"]).contains(pyatspi.STATE_CHECKED), "Actual Size unchecked")
-            after = wait_for(lambda: view.description if view.description != before else None)
-            try:
-                w0, h0 = (int(v) for v in before.split(" x "))
-                w1, h1 = (int(v) for v in (after or "0 x 0").split(" x "))
-                check(w1 > 3 * w0 and h1 > 3 * h0, "the view's picture grows: %s to %s" % (before, after))
-            except ValueError:
-                check(False, "the view describes its picture size: %r, %r" % (before, after))
+            expect(lambda: tuple(states(ids[f"MainMenu/{c}"]).contains(pyatspi.STATE_CHECKED)
+                                 for c in (cmd.ViewIncreasedSize, cmd.ViewActualSize)), (True, False),
+                   "Increased Size checked and Actual Size unchecked in the menu after the button press")
+            if size(before) is not None:
+                w0, h0 = size(before)
+                expect(lambda: description_of(view), lambda said: size(said) and size(said)[0] > 3 * w0 and size(said)[1] > 3 * h0,
+                       "the view's picture grows from %s" % before)
 
         # Light 2 switched off in the Lighting window greys its colour command, and only that.
         light_item = ids.get(f"MainMenu/{cmd.WindowLight}")
@@ -136,17 +151,25 @@ def main():
         text_item = ids.get(f"MainMenu/{cmd.WindowText}")
         if text_item is not None:
             text_item.queryAction().doAction(0)
-            caption = wait_for(lambda: by_id(app).get(ctl.TEXT_CAPTION), step=0.25)
-            check(caption is not None and caption.getRole() == pyatspi.ROLE_TEXT and caption.name == "Current Button"
-                  and states(caption).contains(pyatspi.STATE_FOCUSABLE), "the caption edit's text view by id, name and role")
-            check(caption is not None and caption.queryText().getText(0, -1) != "", "the caption's text is read from it")
+            def control(acc_id, role):
+                """(name, of that role, focusable) of the control by id, None while it is not there."""
+                found = by_id(app).get(acc_id)
+                return found and (name_of(found), found.getRole() == role, states(found).contains(pyatspi.STATE_FOCUSABLE))
+            expect(lambda: control(ctl.TEXT_CAPTION, pyatspi.ROLE_TEXT), ("Current Button", True, True),
+                   "the caption edit's text view by id, name and role (name, text, focusable)", step=0.25)
+
+            def caption_text():
+                caption = by_id(app).get(ctl.TEXT_CAPTION)
+                return caption and caption.queryText().getText(0, -1)
+            expect(caption_text, lambda text: text, "the caption's text is read from it", step=0.25)
             for list_id, name in ((ctl.TEXT_LABELS, "Navbar Buttons:"), (ctl.TEXT_FACES, "Font:")):
-                listed = by_id(app).get(list_id)
-                check(listed is not None and listed.getRole() == pyatspi.ROLE_LIST and listed.name == name
-                      and states(listed).contains(pyatspi.STATE_FOCUSABLE),
-                      "list %s by id, named %r, on the focusable list (got %r)" % (list_id, name, listed and listed.name))
-            fonts = by_id(app).get(ctl.TEXT_FACES)
-            check(fonts is not None and fonts.childCount > 0, "the font list's items are under it")
+                expect(lambda: control(list_id, pyatspi.ROLE_LIST), (name, True, True),
+                       "list %s by id, named %r, on the focusable list (name, list, focusable)" % (list_id, name), step=0.25)
+
+            def font_count():
+                fonts = by_id(app).get(ctl.TEXT_FACES)
+                return fonts and (fonts.clear_cache(), fonts.childCount)[1]
+            expect(font_count, lambda count: count, "the font list's items are under it", step=0.25)
     finally:
         end_session(app_process, work)
 

@@ -27,8 +27,9 @@ import tempfile
 import pyatspi
 from Xlib import X, display
 
-from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, extents, screen,
-                                             showing, start_bus, start_program, states, wait_for, wait_for_app)
+from common.ui.testing.atspi_support import (by_id, check, end_session, exit_with_report, expect, extents, screen,
+                                             showing, start_bus, start_program, states, wait_for, wait_for_app,
+                                             wait_for_value)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
 from product_ids import btnforge as cmd
@@ -186,14 +187,21 @@ def main():
         # Quick Colors opens above the frame, as the other tool windows do.
         check(wait_for(lambda: above_frame(process, QUICK_COLORS_TITLE)),
               "Quick Colors above the frame at start (stacking %r)" % stacking())
-        check(showing(run.obj("QuickColorsDlg")), "Quick Colors shows at start")
+        expect(lambda: showing(run.obj("QuickColorsDlg")), True, "Quick Colors shows at start")
         shot("1-start-quick-colors")
-        fx, fy, fw, fh = extents(run.obj("MainFrame"))
-        tx, ty, tw, th = extents(run.toolbar())
-        check(tw > th and ty < fy + 80, "the toolbar lies at the top at first (%r)" % ((tx, ty, tw, th),))
-        bx, by, bw, bh = extents(run.obj("TemplateBar"))
-        check(abs(bx + bw - (fx + fw)) <= 8 and 490 <= bw <= 510, "the template bar 500 wide at the right (%r)" %
-              ((bx, by, bw, bh),))
+
+        def at_the_top(seen):
+            (_, fy, _, _), (tx, ty, tw, th) = seen
+            return tw > th and ty < fy + 80
+        lying, (_, (tx, ty, tw, th)) = wait_for_value(lambda: (extents(run.obj("MainFrame")), extents(run.toolbar())),
+                                                      at_the_top)
+        check(lying, "the toolbar lies at the top at first (%r)" % ((tx, ty, tw, th),))
+
+        def at_the_right(seen):
+            (fx, _, fw, _), (bx, _, bw, _) = seen
+            return abs(bx + bw - (fx + fw)) <= 8 and 490 <= bw <= 510
+        expect(lambda: (extents(run.obj("MainFrame")), extents(run.obj("TemplateBar"))), at_the_right,
+               "the template bar 500 wide at the right (frame, template bar)")
 
         def flat_at_its_size():
             return wait_for(lambda: extents(run.toolbar())[2:] == (tw, th))
@@ -248,7 +256,8 @@ def main():
         place = extents(run.toolbar())
         toolbar_item = run.obj(f"MainMenu/{cmd.ViewToolbar}")
         hidden = steps.choose(run.app, "View", cmd.ViewToolbar, effect=lambda: not floating(process))
-        check(hidden and not showing(run.toolbar()), "View > Toolbar hides the floating toolbar")
+        check(hidden, "View > Toolbar closes the floating toolbar's window")
+        expect(lambda: showing(run.toolbar()), False, "View > Toolbar hides the floating toolbar")
         check(wait_for(lambda: not states(toolbar_item).contains(pyatspi.STATE_CHECKED)),
               "View > Toolbar unchecked while the toolbar is hidden")
         shot("9-floating-hidden")
@@ -278,7 +287,7 @@ def main():
         check(wait_for(lambda: above_frame(process, FLOATING_TITLE)),
               "the restored floating toolbar above the frame (stacking %r)" % stacking())
         check(wait_for(lambda: above_frame(process, QUICK_COLORS_TITLE)), "Quick Colors above the frame after a restart")
-        check(showing(run.obj("TemplateBar")), "the template bar shown after the restart")
+        expect(lambda: showing(run.obj("TemplateBar")), True, "the template bar shown after the restart")
         shot("11-restarted")
         run.exit()
 
@@ -296,12 +305,17 @@ def main():
         process = run.process
         into_view = wait_for(lambda: floating(process) and showing(run.toolbar()) and on_screen(extents(run.toolbar())))
         check(into_view, "a floating place off the screen is moved into view (%r)" % (extents(run.toolbar()),))
-        floating_box = steps.outer_box(steps.window_titled(process, FLOATING_TITLE))
-        _, menu_y, _, menu_h = extents(run.obj("MainMenu/File"))
-        clear = floating_box is not None and (floating_box[1] >= menu_y + menu_h or
-                                              floating_box[0] + floating_box[2] <= 100)
-        check(clear, "the floating toolbar moved into view leaves the title and menu bars free (%r, menus end at %d)" %
-              (floating_box, menu_y + menu_h))
+        def places():
+            """The floating toolbar's outer box and where the menu bar ends."""
+            window = steps.window_titled(process, FLOATING_TITLE)
+            _, menu_y, _, menu_h = extents(run.obj("MainMenu/File"))
+            return steps.outer_box(window) if window is not None else None, menu_y + menu_h
+
+        def clear(seen):
+            box, menus_end = seen
+            return box is not None and (box[1] >= menus_end or box[0] + box[2] <= 100)
+        expect(places, clear, "the floating toolbar moved into view leaves the title and menu bars free "
+               "(its box, where the menus end)")
         shot("12-off-screen-moved-into-view")
         run.exit()
 

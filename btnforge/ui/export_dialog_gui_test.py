@@ -13,11 +13,12 @@ import tempfile
 
 import pyatspi
 
-from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, find, screen, showing,
-                                             start_bus, start_with_profile, wait_for)
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, expect, find, screen,
+                                             showing, start_bus, start_with_profile, wait_for)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing.outside_steps import text_of
 from common.ui.testing import x_input
+from common.ui.testing.patience import PATIENCE
 
 MAGIC = {"png": b"\x89PNG\r\n\x1a\n", "gif": b"GIF8", "jpg": b"\xff\xd8\xff"}
 
@@ -26,6 +27,11 @@ def kind_of(path):
     with open(path, "rb") as f:
         head = f.read(8)
     return next((k for k, m in MAGIC.items() if head.startswith(m)), None)
+
+
+def written_kind(path):
+    """The image type of the file at `path`, None while it is not written."""
+    return kind_of(path) if os.path.exists(path) else None
 
 
 def chooser(app):
@@ -45,7 +51,7 @@ def open_dialog(app, view):
     # The shown editable field; the chooser's folder popovers hold hidden ones.
     name = wait_for(lambda: find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT and
                                  o.getState().contains(pyatspi.STATE_EDITABLE) and
-                                 o.getState().contains(pyatspi.STATE_SHOWING)), 60, 0.25)
+                                 o.getState().contains(pyatspi.STATE_SHOWING)), PATIENCE, 0.25)
     check(name is not None, "the dialog's name field")
     return dialog, name
 
@@ -84,39 +90,35 @@ def main():
         dialog, name = open_dialog(app, view)
         if name is None:
             return
-        check(text_of(name) == "Untitled.gif", "the dialog opens on Untitled.gif (%r)" % text_of(name))
+        expect(lambda: text_of(name), "Untitled.gif", "the dialog opens on Untitled.gif")
         if choose_filter(dialog, "PNG (*.png)"):
-            wait_for(lambda: text_of(name) == "Untitled.png")
-            check(text_of(name) == "Untitled.png", "the PNG filter renames it Untitled.png (%r)" % text_of(name))
+            expect(lambda: text_of(name), "Untitled.png", "the PNG filter renames it Untitled.png")
         if shots:
             screen(os.path.join(shots, "export_png_filter.png"))
         steps.press_until(name, "Return", lambda: chooser(app) is None)
         png = os.path.join(work, "Untitled.png")
-        wait_for(lambda: os.path.exists(png) and kind_of(png), step=0.25)
-        check(os.path.exists(png) and kind_of(png) == "png", "Save wrote Untitled.png as a PNG")
+        expect(lambda: written_kind(png), "png", "Save wrote Untitled.png as a PNG", step=0.25)
         check(not os.path.exists(os.path.join(work, "Untitled.gif")), "no GIF written")
 
         # A name typed with .jpg, the PNG filter still chosen, writes a JPEG.
         dialog, name = open_dialog(app, view)
         if name is None:
             return
-        check(text_of(name) == "Untitled.png", "the dialog reopens on the PNG filter (%r)" % text_of(name))
+        expect(lambda: text_of(name), "Untitled.png", "the dialog reopens on the PNG filter")
         check(steps.type_into(name, "typed.jpg"), "the typed name stands (%r)" % text_of(name))
         steps.press_until(name, "Return", lambda: chooser(app) is None)
         jpg = os.path.join(work, "typed.jpg")
-        wait_for(lambda: os.path.exists(jpg) and kind_of(jpg), step=0.25)
-        check(os.path.exists(jpg) and kind_of(jpg) == "jpg", "the typed .jpg wrote a JPEG")
+        expect(lambda: written_kind(jpg), "jpg", "the typed .jpg wrote a JPEG", step=0.25)
 
         # The typed type is remembered; back and forth between filters, the name follows each;
         # Cancel writes nothing.
         dialog, name = open_dialog(app, view)
         if name is None:
             return
-        check(text_of(name) == "Untitled.jpg", "the dialog reopens on the JPEG filter (%r)" % text_of(name))
+        expect(lambda: text_of(name), "Untitled.jpg", "the dialog reopens on the JPEG filter")
         for label, want in (("GIF (*.gif)", "Untitled.gif"), ("TGA (*.tga)", "Untitled.tga"), ("PNG (*.png)", "Untitled.png")):
             if choose_filter(dialog, label):
-                wait_for(lambda: text_of(name) == want)
-                check(text_of(name) == want, "the %s filter gives %s (%r)" % (label, want, text_of(name)))
+                expect(lambda: text_of(name), want, "the %s filter gives %s" % (label, want))
         steps.press_until(name, "Escape", lambda: chooser(app) is None)
         check(sorted(f for f in os.listdir(work) if f.startswith(("Untitled", "typed"))) == ["Untitled.png", "typed.jpg"],
               "Cancel wrote nothing: %r" % sorted(os.listdir(work)))

@@ -15,8 +15,9 @@ import tempfile
 
 import pyatspi
 
-from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find,
-                                             screen, showing, start_bus, start_with_profile, states, wait_for)
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, description_of, expect,
+                                             extents, find, screen, showing, start_bus, start_with_profile, states,
+                                             wait_for, wait_for_value)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
 from product_ids import btnforge as cmd
@@ -88,11 +89,12 @@ def main():
             tabs[name] = tab
         if None in tabs.values():
             return
-        sx, sy, sw, sh = extents(strip)
         for name, tab in tabs.items():
-            x, y, w, h = extents(tab)
-            check(states(tab).contains(pyatspi.STATE_SHOWING) and w > 0 and sx <= x and x + w <= sx + sw,
-                  "the %s tab shows whole in the strip: tab %r, strip %r" % (name, (x, y, w, h), (sx, sy, sw, sh)))
+            def whole(seen):
+                (x, y, w, h), (sx, sy, sw, sh), shown = seen
+                return shown and w > 0 and sx <= x and x + w <= sx + sw
+            expect(lambda: (extents(tab), extents(strip), states(tab).contains(pyatspi.STATE_SHOWING)), whole,
+                   "the %s tab shows whole in the strip (tab, strip, showing)" % name)
 
         # Each tab, chosen with a click, lists its own group's tiles.
         lx, ly, lw, lh = extents(tiles)
@@ -100,23 +102,24 @@ def main():
             name = GROUPS[group]
             chosen = steps.click_until(app, tabs[name], lambda: states(tabs[name]).contains(pyatspi.STATE_SELECTED))
             check(chosen, "the %s tab chosen by a click" % name)
-            visible = [(n, extents(items[n])) for n in range(10)]
-            visible = [(n, e) for n, e in visible if e[3] > 0 and e[1] >= ly and e[1] + e[3] <= ly + lh]
-            check(len(visible) >= 3, "at least three whole tiles in view (%d)" % len(visible))
             shot_path = os.path.join(shots or work, "texture_%s.png" % name.lower())
 
             def mismatch():
+                """None when at least three whole tiles are in view, each showing its tile."""
+                visible = [(n, extents(items[n])) for n in range(10)]
+                visible = [(n, e) for n, e in visible if e[3] > 0 and e[1] >= ly and e[1] + e[3] <= ly + lh]
+                if len(visible) < 3:
+                    return "%d whole tiles in view, not three or more" % len(visible)
                 shot = screen(shot_path)
                 for n, e in visible:
                     why = preview_mismatch(shot, e, maps, group, n)
                     if why:
                         return "tile %d: %s" % (n + 1, why)
                 return None
-            wait_for(lambda: mismatch() is None, step=0.2)
-            why = mismatch()
-            check(why is None, "the %s tab lists the %s tiles (%s)" % (name, name, why))
-            check(states(items[0]).contains(pyatspi.STATE_SHOWING) and items[0].description == "selected",
-                  "the %s tab selects its first tile (%r)" % (name, items[0].description))
+            listed, why = wait_for_value(mismatch, None, step=0.2)
+            check(listed, "the %s tab lists the %s tiles (%s)" % (name, name, why))
+            expect(lambda: (states(items[0]).contains(pyatspi.STATE_SHOWING), description_of(items[0])), (True, "selected"),
+                   "the %s tab selects its first tile (showing, description)" % name)
 
         # A tile of the Noise group chosen with a click, then with keys, is what the document stores.
         steps.click_until(app, tabs["Noise"], lambda: states(tabs["Noise"]).contains(pyatspi.STATE_SELECTED))
@@ -124,9 +127,10 @@ def main():
         # through the accessibility tree first, as a window manager's focus would.
         # The list takes the keys once a tile is clicked.
         steps.focus_object(tiles)
-        picked = steps.click_until(app, items[3], lambda: (tiles.clear_cache(), tiles.description)[1] == "4")
-        check(picked, "the fourth tile chosen by a click (%r)" % tiles.description)
-        check(items[3].description == "selected" and items[0].description == "", "the chosen tile alone is selected")
+        picked = steps.click_until(app, items[3], lambda: description_of(tiles) == "4")
+        check(picked, "the fourth tile chosen by a click (%r)" % description_of(tiles))
+        expect(lambda: [description_of(i) for i in items], ["", "", "", "selected"] + [""] * 6,
+               "the chosen tile alone is selected (the tiles' descriptions)")
         def list_key(key, want):
             """Presses `key` in the list until the tile `want` is chosen; the chosen tile is
             clicked first, which gives the list the keyboard and leaves the choice as it is."""
@@ -139,11 +143,13 @@ def main():
 
         # The keys of a list: End goes to the last tile and scrolls it into view, Up one back.
         list_key("End", "10")
-        x, y, w, h = extents(items[9])
-        check(tiles.description == "10" and ly <= y and y + h <= ly + lh,
-              "End chooses the last tile, in view (%r, item at %r)" % (tiles.description, (x, y, w, h)))
-        list_key("Up", "9")
-        check(tiles.description == "9", "Up chooses the tile before (%r)" % tiles.description)
+
+        def in_view(seen):
+            chosen, (x, y, w, h) = seen
+            return chosen == "10" and ly <= y and y + h <= ly + lh
+        expect(lambda: (description_of(tiles), extents(items[9])), in_view,
+               "End chooses the last tile, in view (the chosen tile, the last tile's place)")
+        check(list_key("Up", "9"), "Up chooses the tile before (%r)" % description_of(tiles))
 
         # Saved with real keys into the chooser (Ctrl+S on the main frame), read back by vnbtool.
         saved = os.path.join(work, "noise.vnb")
@@ -158,14 +164,16 @@ def main():
         if dialog is None:
             return
         steps.file_chooser_enter(app, saved)
-        wait_for(lambda: os.path.exists(saved), step=0.25)
-        check(os.path.exists(saved), "the project saved")
-        if os.path.exists(saved):
+
+        def stored():
+            """The texture group and tile the saved document holds, (None, None) before it is written."""
+            if not os.path.exists(saved):
+                return None, None
             info = subprocess.run([vnbtool, "info", saved], capture_output=True, text=True).stdout
             fields = dict(line.split()[1:3] for line in info.splitlines() if len(line.split()) >= 3)
-            check(fields.get("texture.group") == "2" and fields.get("texture.tile") == "8",
-                  "the document stores the Noise group and its ninth tile (group %r, tile %r)"
-                  % (fields.get("texture.group"), fields.get("texture.tile")))
+            return fields.get("texture.group"), fields.get("texture.tile")
+        expect(stored, ("2", "8"), "the project saved, storing the Noise group and its ninth tile (group, tile)",
+               step=0.25)
     finally:
         end_session(app_process, work)
 

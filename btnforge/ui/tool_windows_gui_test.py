@@ -28,8 +28,9 @@ import subprocess
 import sys
 import tempfile
 
-from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, extents, find_app,
-                                             listen_as_reader, new_user_env, screen, start_bus, start_program, texts_under, wait_for)
+from common.ui.testing.atspi_support import (by_id, centre, check, end_session, exit_with_report, expect, extents,
+                                             find_app, listen_as_reader, new_user_env, screen, start_bus, start_program,
+                                             texts_under, wait_for)
 from common.ui.testing import outside_steps as steps
 from common.ui.testing import x_input
 from product_ids import btnforge as cmd
@@ -162,8 +163,7 @@ def step_up_downs(app, window, command, cases, shots):
             for _ in range(2):
                 x_input.click(*half(up))
 
-        shown = wait_for(lambda: steps.text_of(edit) == str(hi - 1), step=0.2)
-        check(shown, "%s: the edit shows the document's %d (%r)" % (what, hi - 1, steps.text_of(edit)))
+        expect(lambda: steps.text_of(edit), str(hi - 1), "%s: the edit shows the document's %d" % (what, hi - 1), step=0.2)
         # The top end holds: after two more clicks up, one down leaves one below the top.
         step(True, hi - 1, hi)
         held(True)
@@ -194,7 +194,7 @@ def caption_keys(app):
     if edit is None or fonts is None:
         check(False, "the caption edit and the font list")
         return
-    check(steps.text_of(edit) == CAPTION, "the caption edit shows the document's caption (%r)" % steps.text_of(edit))
+    expect(lambda: steps.text_of(edit), CAPTION, "the caption edit shows the document's caption")
     length = len(CAPTION)
 
     def selected_all():
@@ -241,8 +241,8 @@ def batch_labels(app, shots):
     listing = steps.find_id(app, ctl.BATCH_NAMES)
     if listing is None:
         return
-    cells = wait_for(lambda: all(label in texts_under(listing) for label in LABELS), step=0.25)
-    check(cells, "Batch Export lists the labels as typed: %r" % texts_under(listing))
+    expect(lambda: texts_under(listing), lambda texts: all(label in texts for label in LABELS),
+           "Batch Export lists the labels as typed", step=0.25)
     if shots:
         screen(os.path.join(shots, "BatchExportDlg.png"))
     closed = steps.click_until(app, ctl.BATCH_CANCEL, lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None)
@@ -282,12 +282,12 @@ def quick_colors_drag(app, work, shots):
         left = thumb_left(screen(shot), box)
         return left, (int((w - THUMB_WIDTH) * at) if at is not None else None), at
 
-    def drawn_at_position(away_from_middle):
-        left, expected, at = drawn()
+    def drawn_at_position(away_from_middle, seen=None):
+        left, expected, at = seen or drawn()
         return left is not None and left == expected and (not away_from_middle or at > 0.6)
 
-    check(wait_for(lambda: drawn_at_position(False), step=0.25), "the thumb starts where its position puts it: %r"
-          % (drawn(),))
+    expect(drawn, lambda seen: drawn_at_position(False, seen), "the thumb starts where its position puts it "
+           "(left edge on the screen, expected, position)", step=0.25)
     start = (x + (w - THUMB_WIDTH) // 2 + THUMB_WIDTH // 2, y + h // 2)
     end = (x + w * 2 // 3, y + h // 2)
     during = []
@@ -300,8 +300,8 @@ def quick_colors_drag(app, work, shots):
     if not moved:
         return None
     check(during and during[-1], "while the button is held the thumb is drawn at the slider's position")
-    check(wait_for(lambda: drawn_at_position(True), step=0.25), "after the release the thumb stays drawn at the "
-          "slider's position: %r (left edge on the screen, expected, position)" % (drawn(),))
+    expect(drawn, lambda seen: drawn_at_position(True, seen), "after the release the thumb stays drawn at the "
+           "slider's position (left edge on the screen, expected, position)", step=0.25)
     return position()
 
 

@@ -37,12 +37,31 @@ def _ignore_event(event):
 
 
 def wait_for(probe, seconds=PATIENCE, step=0.1):
+    """Calls probe() until it gives a true value or `seconds` have passed; its last value."""
+    return wait_for_value(probe, bool, seconds, step)[1]
+
+
+def wait_for_value(read, wanted, seconds=PATIENCE, step=0.1):
+    """Reads read() until wanted(value) holds (or, for a `wanted` that is no function, until
+    the value equals it) or `seconds` have passed: (held, the value last read)."""
+    good = wanted if callable(wanted) else (lambda value: value == wanted)
     end = time.monotonic() + seconds
     while True:
-        value = probe()
-        if value or time.monotonic() > end:
-            return value
+        value = read()
+        if good(value):
+            return True, value
+        if time.monotonic() > end:
+            return False, value
         time.sleep(step)
+
+
+def expect(read, wanted, what, seconds=PATIENCE, step=0.1):
+    """A check of a state the program comes to: waits until read() gives what `wanted` wants
+    (as wait_for_value) and fails, naming the value last read, when it does not come. True
+    when it came."""
+    held, value = wait_for_value(read, wanted, seconds, step)
+    check(held, "%s (last seen: %r)" % (what, value))
+    return held
 
 
 def start_bus():
@@ -147,6 +166,18 @@ def _bus_name(obj):
 def states(obj):
     obj.clear_cache()  # the states as they are now, not as last read
     return obj.getState()
+
+
+def name_of(obj):
+    """The object's name now, not as last read."""
+    obj.clear_cache()
+    return obj.name
+
+
+def description_of(obj):
+    """The object's description now, not as last read."""
+    obj.clear_cache()
+    return obj.description
 
 
 def extents(obj):

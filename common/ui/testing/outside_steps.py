@@ -113,7 +113,10 @@ def key_in_window(process, title, key, effect, *modifiers, seconds=PATIENCE):
     def act():
         window = window_titled(process, title)
         if window is not None and x_input.focus(window):
-            time.sleep(0.2)  # the focus change reaches the program before the key
+            # A delivery aid, not a wait for an effect: the program takes in its focus change
+            # before the key comes. The key's effect is what is waited for below, and a key
+            # that came too early is pressed again.
+            time.sleep(0.2)
             x_input.key(key, *modifiers)
     return until(act, effect, seconds)
 
