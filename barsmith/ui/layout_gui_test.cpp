@@ -33,6 +33,7 @@
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
 #include "common/ui/splash_wnd.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
@@ -199,18 +200,19 @@ void CheckExportUpDowns(wxWindow* dialog) {
 
 // The About picture's title: its white letters keep clear of the picture's sides.
 void CheckSplashTitle(wxWindow* about) {
-  const wxImage shown = wg::testing::GrabClient(about);
-  int left = shown.GetWidth(), right = -1;
-  for (int y = 20; y < 140; ++y) {
-    for (int x = 0; x < shown.GetWidth(); ++x) {
-      if (wg::testing::PixelAt(shown, x, y) != 0xFFFFFF) continue;
-      left = std::min(left, x);
-      right = std::max(right, x);
+  EXPECT_TRUE(wg::testing::ScreenShows(about, [](const wxImage& shown) {
+    int left = shown.GetWidth(), right = -1;
+    for (int y = 20; y < std::min(140, shown.GetHeight()); ++y) {
+      for (int x = 0; x < shown.GetWidth(); ++x) {
+        if (wg::testing::PixelAt(shown, x, y) != 0xFFFFFF) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
     }
-  }
-  ASSERT_GE(right, 0) << "no title drawn";
-  EXPECT_GE(left, 8);
-  EXPECT_LE(right, shown.GetWidth() - 9);
+    if (right < 0) return ::testing::AssertionFailure() << "no title drawn";
+    return (left >= 8 && right <= shown.GetWidth() - 9 ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
+           << "the title's white from x " << left << " to " << right << " of " << shown.GetWidth();
+  }));
 }
 
 TEST(Layout, LabelsUncoveredTextsFitAndGroupsAligned) {

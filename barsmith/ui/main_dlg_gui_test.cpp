@@ -19,6 +19,7 @@
 #include "common/testing/temp_dir.h"
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
@@ -173,8 +174,10 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   EXPECT_TRUE(wg::testing::PumpUntilDrawn(w.frame));
 
   auto* header = static_cast<GradHdr*>(w.frame->selectorWindow()->ControlByKey("ttl"));
-  const wxImage shown = wg::testing::GrabClient(header);
-  EXPECT_TRUE(wg::testing::SameImage(shown, header->Picture().ConvertToImage()));
+  wxImage shown;
+  EXPECT_TRUE(wg::testing::ScreenShows(header, [&](const wxImage& img) {
+    return wg::testing::SamePicture(img, header->Picture().ConvertToImage());
+  }, &shown));
   const int last = shown.GetWidth() - 2, mid = shown.GetHeight() / 2;
   EXPECT_NE(wxColour(shown.GetRed(1, mid), shown.GetGreen(1, mid), shown.GetBlue(1, mid)),
             wxColour(shown.GetRed(last, mid), shown.GetGreen(last, mid), shown.GetBlue(last, mid)));
@@ -187,12 +190,13 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   auto* slider = static_cast<Slider2*>(page->ControlByKey("iclr"));
   const int top = slider->GetScreenPosition().y;
   page->Scroll(0, 4);
-  EXPECT_TRUE(wg::testing::PumpUntilDrawn(page));
-  EXPECT_EQ(slider->GetScreenPosition().y, top - 20);
+  EXPECT_TRUE(wg::testing::PumpUntil([&] { return slider->GetScreenPosition().y == top - 20; }))
+      << slider->GetScreenPosition().y << ", want " << top - 20;
   page->Scroll(0, 10000);
-  EXPECT_TRUE(wg::testing::PumpUntilDrawn(page));
   const wxWindow* lastControl = page->Control(page->form().Windows().back().id);
-  EXPECT_LE(lastControl->GetScreenRect().GetBottom(), page->GetScreenRect().GetBottom());
+  EXPECT_TRUE(wg::testing::PumpUntil([&] {
+    return lastControl->GetScreenRect().GetBottom() <= page->GetScreenRect().GetBottom();
+  })) << lastControl->GetScreenRect().GetBottom() << " below " << page->GetScreenRect().GetBottom();
 
   // The slider into view, then dragged past its right end by the pointer.
   page->Scroll(0, 0);
@@ -202,7 +206,7 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
   ASSERT_LE(r.GetBottom(), page->GetScreenRect().GetBottom());
   wxUIActionSimulator pointer;
   pointer.MouseMove(r.x + 6, r.y + r.height - 6);
-  wg::testing::PumpUntil([&] { return wxGetMousePosition() == wxPoint(r.x + 6, r.y + r.height - 6); });
+  ASSERT_TRUE(wg::testing::PumpUntil([&] { return wxGetMousePosition() == wxPoint(r.x + 6, r.y + r.height - 6); }));
   pointer.MouseDown();
   ASSERT_TRUE(wg::testing::PumpUntil([&] { return slider->HasCapture(); })) << "the press reaches the slider";
   for (int x = r.x + 10; x <= r.GetRight() + 30; x += 10) {
@@ -213,7 +217,7 @@ TEST(MainDlg, HeaderScrollingAndDraggedSliderOnScreen) {
     ASSERT_TRUE(wg::testing::PumpUntil([&] { return slider->Value() == there.Value(); })) << x;
   }
   pointer.MouseUp();
-  wg::testing::PumpUntil([&] { return !slider->HasCapture(); });
+  EXPECT_TRUE(wg::testing::PumpUntil([&] { return !slider->HasCapture(); })) << "the release reaches the slider";
   EXPECT_EQ(slider->Value(), 100);
   EXPECT_EQ(slider->CaptionText(), "Intensity: 100%");
   w.frame->controller().Tick();
@@ -236,10 +240,10 @@ TEST(MainDlg, UpDownStepsItsEdit) {
   const wxRect r = updown->GetScreenRect();
   wxUIActionSimulator pointer;
   pointer.MouseMove(r.x + r.width / 2, r.y + r.height / 4);
-  wg::testing::PumpUntil([&] { return wxGetMousePosition() == wxPoint(r.x + r.width / 2, r.y + r.height / 4); });
+  ASSERT_TRUE(wg::testing::PumpUntil([&] { return wxGetMousePosition() == wxPoint(r.x + r.width / 2, r.y + r.height / 4); }));
   pointer.MouseClick();
-  wg::testing::PumpUntil([&] { return ParseDlgInt(page->Text(iw->id)) != before; });
-  EXPECT_EQ(ParseDlgInt(page->Text(iw->id)), before + 1);
+  EXPECT_TRUE(wg::testing::PumpUntil([&] { return ParseDlgInt(page->Text(iw->id)) == before + 1; }))
+      << page->Text(iw->id) << ", want " << before + 1;
   wxKeyEvent down(wxEVT_KEY_DOWN);
   down.m_keyCode = WXK_DOWN;
   updown->ProcessWindowEvent(down);

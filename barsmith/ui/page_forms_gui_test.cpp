@@ -27,6 +27,7 @@
 #include "common/ui/color_bar.h"
 #include "common/ui/gui_test_events.h"
 #include "common/ui/message_box.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
@@ -132,15 +133,18 @@ TEST(PageForms, EachPageShowsItsNamedControlsAndDrawsThem) {
       named += !info.name.empty();
     }
     EXPECT_GT(named, 5) << page;
-    const wxImage shot = wg::testing::GrabClient(w);
+    // Something is drawn: the picture is not one flat colour.
+    wxImage shot;
+    EXPECT_TRUE(wg::testing::ScreenShows(w, [](const wxImage& img) {
+      if (!img.IsOk() || img.GetWidth() * img.GetHeight() == 0) return ::testing::AssertionFailure() << "an empty picture";
+      const unsigned char* px = img.GetData();
+      for (int i = 3; i < img.GetWidth() * img.GetHeight() * 3; i += 3)
+        if (std::memcmp(px, px + i, 3) != 0) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << "all of it " << wg::testing::HexColour(wg::testing::PixelAt(img, 0, 0));
+    }, &shot)) << page;
     ASSERT_TRUE(shot.IsOk());
     EXPECT_TRUE(shot.SaveFile(p.tmp / ("page" + std::to_string(page) + ".png"), wxBITMAP_TYPE_PNG));
     if (keep) shot.SaveFile(std::string(keep) + "/page" + std::to_string(page) + ".png", wxBITMAP_TYPE_PNG);
-    // Something is drawn: the picture is not one flat colour.
-    const unsigned char* px = shot.GetData();
-    bool varied = false;
-    for (int i = 3; i < shot.GetWidth() * shot.GetHeight() * 3 && !varied; i += 3) varied = std::memcmp(px, px + i, 3) != 0;
-    EXPECT_TRUE(varied) << page;
   }
   // A new project's setup page.
   EXPECT_EQ(p.Value(kPageShape, "iw"), "120");

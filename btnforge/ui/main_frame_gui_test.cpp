@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -44,6 +45,7 @@
 #include "common/ui/accessible.h"
 #include "common/ui/color_bar.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/toolkit_workarounds.h"
 
 namespace btnforge {
@@ -97,6 +99,8 @@ ButtonParams TestDesign(int hueShift = 0) {
   p.text.color = wg::HslColor(0, 0, 240);
   return p;
 }
+// The design's background as the screen shows it (COLORREF 0x00F0E0D0 is RGB D0 E0 F0).
+constexpr uint32_t kBackground = 0xD0E0F0u;
 
 std::string WriteDocument(const std::string& name, const ButtonParams& p) {
   ButtonDocument doc;
@@ -155,9 +159,22 @@ class FrameTest : public ::testing::Test {
     wxCommandEvent press(wxEVT_MENU, WxId(command));
     frame_->GetEventHandler()->ProcessEvent(press);
   }
-  uint32_t ViewCentre() {
-    const wxImage shot = wg::testing::GrabClient(frame_->view());
-    return wg::testing::PixelAt(shot, shot.GetWidth() / 2, shot.GetHeight() / 2);
+  // Waits until the view's centre shows a colour `wanted` takes (`what` names it), with the
+  // document's background at the view's corner; the centre's last colour into `centre`.
+  ::testing::AssertionResult CentreShows(const std::function<bool(uint32_t)>& wanted, const std::string& what,
+                                         uint32_t* centre = nullptr) {
+    return wg::testing::ScreenShows(frame_->view(), [&](const wxImage& shot) {
+      const uint32_t middle = wg::testing::PixelAt(shot, shot.GetWidth() / 2, shot.GetHeight() / 2);
+      const uint32_t corner = wg::testing::PixelAt(shot, 2, 2);
+      if (centre) *centre = middle;
+      return (corner == kBackground && wanted(middle) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure())
+             << "corner " << wg::testing::HexColour(corner) << ", want " << wg::testing::HexColour(kBackground)
+             << "; centre " << wg::testing::HexColour(middle) << ", want " << what;
+    });
+  }
+  // Waits until the view shows the button on the document's background: the centre's colour.
+  ::testing::AssertionResult ShowsButton(uint32_t* centre) {
+    return CentreShows([](uint32_t c) { return c != kBackground; }, "the button", centre);
   }
 
   MemoryProfile profile_;
@@ -172,15 +189,18 @@ TEST_F(FrameTest, OpenedDocumentIsShownCentredWithItsTitle) {
   EXPECT_EQ(frame_->GetTitle(), "shown.vnb - Vantor Button");
   EXPECT_FALSE(frame_->document().modified());
   Ticks();
-  const wxImage shot = wg::testing::GrabClient(frame_->view());
-  const int cx = shot.GetWidth() / 2, cy = shot.GetHeight() / 2;
-  // Around the picture: the document's background (COLORREF 0x00F0E0D0 is RGB D0 E0 F0).
-  EXPECT_EQ(wg::testing::PixelAt(shot, 2, 2), 0xD0E0F0u);
-  EXPECT_EQ(wg::testing::PixelAt(shot, shot.GetWidth() - 3, shot.GetHeight() - 3), 0xD0E0F0u);
-  // Inside: the button, not the background, both left and right of the centre.
-  EXPECT_NE(wg::testing::PixelAt(shot, cx - 60, cy), 0xD0E0F0u);
-  EXPECT_NE(wg::testing::PixelAt(shot, cx + 60, cy), 0xD0E0F0u);
-  EXPECT_EQ(wg::testing::PixelAt(shot, cx - 110, cy), 0xD0E0F0u);
+  wxImage shot;
+  EXPECT_TRUE(wg::testing::ScreenShows(frame_->view(), [](const wxImage& img) {
+    const int cx = img.GetWidth() / 2, cy = img.GetHeight() / 2;
+    // Around the picture: the document's background. Inside: the button, not the background,
+    // both left and right of the centre.
+    return wg::testing::PixelChecks(img)
+        .Is(2, 2, kBackground, "corner")
+        .Is(img.GetWidth() - 3, img.GetHeight() - 3, kBackground, "far corner")
+        .IsNot(cx - 60, cy, kBackground, "left of the centre")
+        .IsNot(cx + 60, cy, kBackground, "right of the centre")
+        .Is(cx - 110, cy, kBackground, "beside the button");
+  }, &shot));
   shot.SaveFile((TempDir() / "view.png").string(), wxBITMAP_TYPE_PNG);
   if (const char* keep = std::getenv("WG_KEEP_SHOTS")) shot.SaveFile(std::string(keep) + "/view.png", wxBITMAP_TYPE_PNG);
   // A window smaller than the picture shows its middle part.
@@ -188,11 +208,13 @@ TEST_F(FrameTest, OpenedDocumentIsShownCentredWithItsTitle) {
   wide.width = 1000;
   ASSERT_TRUE(frame_->OpenDocument(WriteDocument("wide.vnb", wide)));
   Ticks();
-  const wxImage small = wg::testing::GrabClient(frame_->view());
-  ASSERT_LT(small.GetWidth(), 1000);
-  EXPECT_NE(wg::testing::PixelAt(small, 1, small.GetHeight() / 2), 0xD0E0F0u);
-  EXPECT_NE(wg::testing::PixelAt(small, small.GetWidth() - 2, small.GetHeight() / 2), 0xD0E0F0u);
-  EXPECT_EQ(wg::testing::PixelAt(small, small.GetWidth() / 2, 3), 0xD0E0F0u);
+  ASSERT_LT(frame_->view()->GetClientSize().x, 1000);
+  EXPECT_TRUE(wg::testing::ScreenShows(frame_->view(), [](const wxImage& small) {
+    return wg::testing::PixelChecks(small)
+        .IsNot(1, small.GetHeight() / 2, kBackground, "left edge")
+        .IsNot(small.GetWidth() - 2, small.GetHeight() / 2, kBackground, "right edge")
+        .Is(small.GetWidth() / 2, 3, kBackground, "above the button");
+  }));
 }
 
 TEST_F(FrameTest, ChangeIsRenderedThenUndoneAndRedone) {
@@ -203,26 +225,26 @@ TEST_F(FrameTest, ChangeIsRenderedThenUndoneAndRedone) {
   Ticks(2);  // first snapshot
   EXPECT_EQ(tools.pushes, 1);
   EXPECT_FALSE(frame_->document().CanUndo());
-  const uint32_t before = ViewCentre();
+  uint32_t before = 0, after = 0;
+  ASSERT_TRUE(ShowsButton(&before));
 
   tools.change = true;
   tools.hue = 20;
   Ticks(1);
   EXPECT_TRUE(frame_->document().modified());
-  const uint32_t after = ViewCentre();
-  EXPECT_FALSE(Near(after, before));
+  EXPECT_TRUE(CentreShows([&](uint32_t c) { return !Near(c, before); }, "not near " + wg::testing::HexColour(before), &after));
   Ticks(2);
   ASSERT_TRUE(frame_->document().CanUndo());
 
   frame_->Undo();
   EXPECT_EQ(frame_->document().SyncFlag(), 1);
   Ticks(1);
-  EXPECT_TRUE(Near(ViewCentre(), before));
+  EXPECT_TRUE(CentreShows([&](uint32_t c) { return Near(c, before); }, "near " + wg::testing::HexColour(before)));
   EXPECT_EQ(tools.pushes, 2);  // the earlier design went back into the windows
   ASSERT_TRUE(frame_->document().CanRedo());
   frame_->Redo();
   Ticks(1);
-  EXPECT_TRUE(Near(ViewCentre(), after));
+  EXPECT_TRUE(CentreShows([&](uint32_t c) { return Near(c, after); }, "near " + wg::testing::HexColour(after)));
   frame_->SetToolWindows(none_);  // the fake dies with this test
 }
 
@@ -298,14 +320,17 @@ TEST_F(FrameTest, NewDocumentComesFromTheDefaultTemplate) {
 TEST_F(FrameTest, IncreasedSizeShowsTheFourTimesPicture) {
   ASSERT_TRUE(frame_->OpenDocument(WriteDocument("zoom.vnb", TestDesign())));
   Ticks();
-  const wxImage actual = wg::testing::GrabClient(frame_->view());
+  // At actual size 200 pixels right of the centre is background; at four times it is button.
+  const wxSize size = frame_->view()->GetClientSize();
+  const int x = size.x / 2 + 200, y = size.y / 2;
+  EXPECT_TRUE(wg::testing::ScreenShows(frame_->view(), [&](const wxImage& actual) {
+    return wg::testing::PixelChecks(actual).IsNot(size.x / 2, y, kBackground, "centre").Is(x, y, kBackground, "right of the button");
+  }));
   frame_->SetZoom(1);
   Ticks();
-  const wxImage big = wg::testing::GrabClient(frame_->view());
-  // At actual size 200 pixels right of the centre is background; at four times it is button.
-  const int x = actual.GetWidth() / 2 + 200, y = actual.GetHeight() / 2;
-  EXPECT_EQ(wg::testing::PixelAt(actual, x, y), 0xD0E0F0u);
-  EXPECT_NE(wg::testing::PixelAt(big, x, y), 0xD0E0F0u);
+  EXPECT_TRUE(wg::testing::ScreenShows(frame_->view(), [&](const wxImage& big) {
+    return wg::testing::PixelChecks(big).IsNot(x, y, kBackground, "inside the four times button");
+  }));
   frame_->SetZoom(0);
 }
 
@@ -455,7 +480,8 @@ TEST_F(FrameTest, CopyImageLeavesTheComposedPictureForOutsideReaders) {
   wxImage decoded;
   ASSERT_TRUE(decoded.LoadFile(file, wxBITMAP_TYPE_PNG));
   ASSERT_EQ(decoded.GetSize(), wxSize(170, 58));
-  EXPECT_TRUE(Near(wg::testing::PixelAt(decoded, 85, 29), ViewCentre())) << std::hex << wg::testing::PixelAt(decoded, 85, 29);
+  const uint32_t copied = wg::testing::PixelAt(decoded, 85, 29);
+  EXPECT_TRUE(CentreShows([&](uint32_t c) { return Near(c, copied); }, "near the copied " + wg::testing::HexColour(copied)));
   // The time of the whole command on a 400 x 100 button, clipboard included.
   ButtonParams big = TestDesign();
   big.width = 400;
@@ -477,7 +503,8 @@ TEST_F(FrameTest, NudgeWrapsPushesLightingMarksModifiedAndIsSaved) {
   FakeLightingWindow tools;
   frame_->SetToolWindows(tools);
   Ticks();
-  const uint32_t before = ViewCentre();
+  uint32_t before = 0;
+  ASSERT_TRUE(ShowsButton(&before));
   tools.pushes = 0;
   Command(cmd::NudgeLight1Up);
   EXPECT_NEAR(frame_->document().Params().light1FrontBack, 0.015f, 1e-6);
@@ -486,7 +513,7 @@ TEST_F(FrameTest, NudgeWrapsPushesLightingMarksModifiedAndIsSaved) {
   EXPECT_TRUE(frame_->document().modified());
   frame_->PollTick(1);  // the next tick shows the render the nudge made
   EXPECT_TRUE(PumpUntilDrawn(frame_->view()));
-  EXPECT_NE(ViewCentre(), before);
+  EXPECT_TRUE(CentreShows([&](uint32_t c) { return c != before; }, "other than " + wg::testing::HexColour(before)));
   // Closing now asks to save (answered Cancel: the frame stays).
   fs::remove(MessageLogPath());
   setenv("WG_MESSAGE_ANSWER", "cancel", 1);
@@ -600,16 +627,17 @@ TEST_F(FrameTest, TemplateLibraryToolbarAndStatusBarKeepTheirStateInTheProfile) 
   wxUIActionSimulator sim;
   const wxPoint closeButton(barRect.GetRight() - 6, barRect.GetTop() - 10);
   sim.MouseMove(closeButton);
-  PumpUntil([&] { return wxGetMousePosition() == closeButton; });
+  ASSERT_TRUE(PumpUntil([&] { return wxGetMousePosition() == closeButton; }));
   sim.MouseClick();
-  PumpUntil([&] { return !library->IsShown(); });
-  EXPECT_FALSE(library->IsShown()) << "closed from its caption";
-  PumpUntil([&] { return !frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)); });
-  EXPECT_FALSE(frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)));
+  EXPECT_TRUE(PumpUntil([&] { return !library->IsShown(); })) << "closed from its caption";
+  EXPECT_TRUE(PumpUntil([&] { return !frame->GetMenuBar()->IsChecked(WxId(cmd::ViewTemplateLibrary)); }));
   run(cmd::ViewTemplateLibrary);
   frame->SetSize(700, 500);
-  EXPECT_TRUE(PumpUntilDrawn(frame));
-  EXPECT_NEAR(library->GetScreenRect().GetRight(), frame->GetScreenPosition().x + frame->GetClientSize().x - 1, 3);
+  // The X server resizes the frame, then the docking lays the bar out again.
+  const auto barRight = [&] { return library->GetScreenRect().GetRight(); };
+  const auto frameRight = [&] { return frame->GetScreenPosition().x + frame->GetClientSize().x - 1; };
+  EXPECT_TRUE(PumpUntil([&] { return frame->GetSize() == wxSize(700, 500) && std::abs(barRight() - frameRight()) <= 3; }))
+      << "the bar ends at " << barRight() << ", the frame at " << frameRight();
   EXPECT_EQ(library->GetSize().x, barRect.GetWidth()) << "docked on the right at its width";
   run(cmd::ViewTemplateLibrary);
   run(cmd::ViewTemplateLibrary);
@@ -758,8 +786,10 @@ TEST_F(FrameTest, DropDownsShowTheToolbarPicturesOnScreen) {
       } else {
         ASSERT_NE(image, nullptr) << command;
         EXPECT_TRUE(gtk_widget_is_drawable(image)) << command;
-        const double share = PictureShareOnScreen(image, ToolbarBitmap(command).ConvertToImage());
-        EXPECT_GE(share, 0.9) << command << ": the toolbar picture beside " << item->GetItemLabelText();
+        const wxImage picture = ToolbarBitmap(command).ConvertToImage();
+        double share = 0;
+        EXPECT_TRUE(PumpUntil([&] { return (share = PictureShareOnScreen(image, picture)) >= 0.9; }))
+            << command << ": the toolbar picture beside " << item->GetItemLabelText() << ", " << share << " of it shown";
         pictured.push_back(command);
       }
       if (image) g_object_unref(image);
@@ -846,7 +876,7 @@ TEST(Program, StartsOnADocumentAndShowsTheButton) {
     if (!screen.LoadFile(shot, wxBITMAP_TYPE_PNG)) continue;
     for (int y = 100; y < 460 && shownMs < 0; y += 2) {
       const uint32_t centre = wg::testing::PixelAt(screen, 350, y);
-      if (centre != 0 && centre != 0xD0E0F0u && wg::testing::PixelAt(screen, 20, y) == 0xD0E0F0u) shownMs = ms;
+      if (centre != 0 && centre != kBackground && wg::testing::PixelAt(screen, 20, y) == kBackground) shownMs = ms;
     }
   }
   if (const char* keep = std::getenv("WG_KEEP_SHOTS")) screen.SaveFile(std::string(keep) + "/program.png", wxBITMAP_TYPE_PNG);

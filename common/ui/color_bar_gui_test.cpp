@@ -11,13 +11,12 @@
 
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace wg {
 namespace {
 
-using testing::GrabClient;
-using testing::SameImage;
 const auto Mouse = testing::SendMouse;
 using testing::PumpUntil;
 
@@ -69,9 +68,7 @@ TEST(ColorBar, TypedRedAbove255AndGreyTripleTakeEffectWithinATick) {
     EXPECT_EQ(bar.Swatch()->hsl().h, want.h);
 
     for (int i = 0; i < 3; ++i) Type(bar.Edit(i), "128");
-    PumpUntil([&] { return v.c[0].s == 0.0f; });
-    EXPECT_EQ(v.c[0].h, 160.0f);
-    EXPECT_EQ(v.c[0].s, 0.0f);
+    EXPECT_TRUE(PumpUntil([&] { return v.c[0].h == 160.0f && v.c[0].s == 0.0f; })) << v.c[0].h << " " << v.c[0].s;
     EXPECT_FLOAT_EQ(bar.Strip()->position(), 160.0f / 239.0f);
     EXPECT_EQ(bar.Field()->x(), 0.0f);
     EXPECT_EQ(GetAccessibleInfo(bar.Swatch()).value, HslText(v.c[0]));
@@ -110,8 +107,9 @@ TEST(ColorBar, CancelAfterEditingTwoOfThreeRestoresBothAndRedrawsEveryWindow) {
     Mouse(strip, wxEVT_LEFT_UP, -50, 5);
     EXPECT_FALSE(strip->Dragging());
     EXPECT_TRUE(testing::PumpUntilDrawn(strip));
-    EXPECT_TRUE(SameImage(GrabClient(strip), CanvasImage(strip->Picture())))
-        << "the screen shows the painter's picture";
+    EXPECT_TRUE(testing::ScreenShows(strip, [strip](const wxImage& shown) {
+      return testing::SamePicture(shown, CanvasImage(strip->Picture()));
+    })) << "the screen shows the painter's picture";
 
     bar.Selector()->SetSelection(0);
     wxCommandEvent sel(wxEVT_CHOICE, ColorBar::kSelector);

@@ -7,7 +7,6 @@
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 #include <wx/webview.h>
@@ -16,9 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <functional>
 #include <map>
-#include <thread>
 
 #include "barsmith/app/preview_update.h"
 #include "barsmith/movie/navbar_movie.h"
@@ -29,6 +26,7 @@
 #include "barsmith/ui/previews/player_scheme.h"
 #include "common/ui/accessible.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace barsmith {
@@ -44,35 +42,6 @@ class WxEnvironment : public wg::testing::WxTestEnvironment {
   }
 };
 const auto* const env = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
-
-// Runs the event loop until `done` or `seconds` pass (by default the tests' patience); false on
-// timeout.
-constexpr double kPatience = std::chrono::duration<double>(wg::testing::kPatience).count();
-bool RunUntil(const std::function<bool()>& done, double seconds = kPatience) {
-  wxGUIEventLoop loop;
-  wxEventLoopActivator active(&loop);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    while (loop.Pending()) loop.Dispatch();
-    wxTheApp->ProcessPendingEvents();
-    loop.ProcessIdle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-bool Near(uint32_t a, uint32_t b) {
-  for (int shift : {0, 8, 16})
-    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 3) return false;
-  return true;
-}
-
-std::string Hex(uint32_t c) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%06X", c);
-  return text;
-}
 
 // Shown top-level windows of this process, popup menus included.
 int VisibleToplevels() {
@@ -125,14 +94,14 @@ TEST_F(WebPlayerTest, PlaysBuiltMoviesOnTheirBackgroundsWithTheFilterRenderer) {
     const std::string file = dir + "movie" + std::to_string(c.kind) + ".swf";
     ASSERT_TRUE(ShowPreviewMovie(player, p, file, 300, 120, c.kind, c.background));
     ++shown;
-    ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown || !player.LastFailure().empty(); }))
+    ASSERT_TRUE(wg::testing::PumpUntil([&] { return player.DrawnCount() == shown || !player.LastFailure().empty(); }))
         << "not drawn; ready " << player.Ready();
     ASSERT_EQ(player.LastFailure(), "");
-    // The page reports the frame drawn; on a busy machine the screen shows it a little later.
-    RunUntil([&] { return Near(wg::testing::PixelAt(wg::testing::GrabClient(player.View()), 2, 2), c.background); });
-    const wxImage img = wg::testing::GrabClient(player.View());
-    EXPECT_TRUE(Near(wg::testing::PixelAt(img, 2, 2), c.background)) << Hex(wg::testing::PixelAt(img, 2, 2)) << " kind " << c.kind;
-    EXPECT_FALSE(Near(wg::testing::PixelAt(img, 150, 60), c.background)) << "nothing drawn at the cell, kind " << c.kind;
+    // The page reports the frame drawn; on a busy machine the screen shows it a little later,
+    // the page's background before the movie's cell.
+    EXPECT_TRUE(wg::testing::ScreenShows(player.View(), [&](const wxImage& img) {
+      return wg::testing::PixelChecks(img, 3).Is(2, 2, c.background, "corner").IsNot(150, 60, c.background, "cell");
+    })) << "kind " << c.kind;
   }
   EXPECT_EQ(player.Renderer(), "wgpu-webgl");
   EXPECT_TRUE(player.ConsoleErrors().empty()) << player.ConsoleErrors().front();
@@ -154,26 +123,35 @@ TEST_F(WebPlayerTest, ALinkedCellHandsItsLinkToTheBrowserAndTheViewStays) {
     ++shown;
     // The description tells what is on show, and that a newer movie is on its way.
     EXPECT_EQ(wg::GetAccessibleInfo(player.View()).value, said.empty() ? wxString("updating") : said + " (updating)");
-    ASSERT_TRUE(RunUntil([&] { return player.DrawnCount() == shown; }));
+    ASSERT_TRUE(wg::testing::PumpUntil([&] { return player.DrawnCount() == shown; }));
     said = wxString::FromUTF8("One: " + std::string(link));
-    EXPECT_EQ(wg::GetAccessibleInfo(player.View()).value, said);
+    EXPECT_TRUE(wg::testing::PumpUntil([&] { return wg::GetAccessibleInfo(player.View()).value == said; }))
+        << wg::GetAccessibleInfo(player.View()).value.utf8_string();
+    // The press needs the cell on the screen, where the page may show it a frame after it said
+    // it drew.
+    ASSERT_TRUE(wg::testing::ScreenShows(player.View(), [](const wxImage& img) {
+      return wg::testing::PixelChecks(img).IsNot(150, 60, 0xFFFFFF, "cell");
+    })) << link;
+    // A move inside the cell, then onto the point pressed, each once the pointer is there.
     wxUIActionSimulator sim;
-    sim.MouseMove(player.View()->ClientToScreen(wxPoint(151, 61)));
-    RunUntil([] { return false; }, 0.2);
-    sim.MouseMove(player.View()->ClientToScreen(wxPoint(150, 60)));
-    RunUntil([] { return false; }, 0.3);
+    for (const wxPoint at : {wxPoint(151, 61), wxPoint(150, 60)}) {
+      const wxPoint screen = player.View()->ClientToScreen(at);
+      sim.MouseMove(screen);
+      ASSERT_TRUE(wg::testing::PumpUntil([&] { return wxGetMousePosition() == screen; })) << wxGetMousePosition().x;
+    }
     sim.MouseClick();
-    EXPECT_TRUE(RunUntil([&] { return !opened.empty(); })) << link;
+    EXPECT_TRUE(wg::testing::PumpUntil([&] { return !opened.empty(); })) << link;
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(opened[0], link);
     EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
   }
-  // A right click opens no menu: no popup window appears.
+  // A right click opens no menu: no popup window appears. A fixed half second, as it shows that
+  // something does not happen.
   wxUIActionSimulator sim;
   const int before = VisibleToplevels();
   sim.MouseClick(wxMOUSE_BTN_RIGHT);
-  RunUntil([] { return false; }, 0.5);
-  EXPECT_EQ(VisibleToplevels(), before);
+  EXPECT_FALSE(wg::testing::PumpUntil([&] { return VisibleToplevels() != before; }, std::chrono::milliseconds(500)))
+      << VisibleToplevels() << " shown, " << before << " before";
   EXPECT_EQ(player.View()->GetCurrentURL(), kPlayerHostPage);
 }
 
@@ -217,39 +195,36 @@ TEST_F(FlashOutTest, PreviewsShowTheLayerColoursOnTheirBackgroundsThroughTheRota
     p.button.bclr = colours[update - 1];
     p.button.fclr1 = colours[update % 4];
     panel.Update(p, 0);
-    ASSERT_TRUE(RunUntil([&] {
+    ASSERT_TRUE(wg::testing::PumpUntil([&] {
       return (panel.upper()->DrawnCount() == update && panel.lower()->DrawnCount() == update) ||
              !panel.upper()->LastFailure().empty() || !panel.lower()->LastFailure().empty();
     })) << "update " << update << " not drawn";
     ASSERT_EQ(panel.upper()->LastFailure() + panel.lower()->LastFailure(), "");
     // The page reports the frame drawn; on a busy machine the screen shows it a little later.
-    RunUntil([] { return false; }, 0.3);
     const uint32_t cellColour = ColorIndexRGB(p.button, 2);
-    RunUntil([&] {
-      const wxImage lower = wg::testing::GrabClient(panel.lower()->View());
-      return Near(wg::testing::PixelAt(wg::testing::GrabClient(panel.upper()->View()), 2, 2), ProjectBackground(p)) &&
-             Near(wg::testing::PixelAt(lower, lower.GetWidth() / 2 - p.button.iw / 3, lower.GetHeight() / 2), cellColour);
-    });
-    const wxImage upper = wg::testing::GrabClient(panel.upper()->View());
-    const BarGeometry g = ComputeBarGeometry(SanitisedProject(p), 2, Twips::FromPixels(upper.GetWidth()),
-                                             Twips::FromPixels(upper.GetHeight()));
-    ASSERT_LT(g.width.ToPixels(), upper.GetWidth());
-    EXPECT_TRUE(Near(wg::testing::PixelAt(upper, 2, 2), ProjectBackground(p))) << Hex(wg::testing::PixelAt(upper, 2, 2)) << " update " << update;
-    for (int i = 0; i < 2; ++i) {
-      // Left of the centre, clear of the caption.
-      const int x = (g.firstX + g.stepX * i).ToPixels() - p.button.iw / 3, y = g.firstY.ToPixels();
-      EXPECT_TRUE(Near(wg::testing::PixelAt(upper, x, y), cellColour)) << Hex(wg::testing::PixelAt(upper, x, y)) << " cell " << i << " want " << Hex(cellColour);
-    }
-    const wxImage lower = wg::testing::GrabClient(panel.lower()->View());
-    EXPECT_TRUE(Near(wg::testing::PixelAt(lower, 2, 2), ButtonFaceRgb())) << Hex(wg::testing::PixelAt(lower, 2, 2));
-    const int cx = lower.GetWidth() / 2 - p.button.iw / 3, cy = lower.GetHeight() / 2;
-    EXPECT_TRUE(Near(wg::testing::PixelAt(lower, cx, cy), cellColour)) << Hex(wg::testing::PixelAt(lower, cx, cy)) << " want " << Hex(cellColour);
+    const wxSize upperSize = panel.upper()->View()->GetClientSize();
+    const BarGeometry g = ComputeBarGeometry(SanitisedProject(p), 2, Twips::FromPixels(upperSize.x), Twips::FromPixels(upperSize.y));
+    ASSERT_LT(g.width.ToPixels(), upperSize.x);
+    wxImage upper, lower;
+    EXPECT_TRUE(wg::testing::ScreenShows(panel.upper()->View(), [&](const wxImage& img) {
+      wg::testing::PixelChecks checks(img, 3);
+      checks.Is(2, 2, ProjectBackground(p), "corner");
+      // Left of each cell's centre, clear of the caption.
+      for (int i = 0; i < 2; ++i)
+        checks.Is((g.firstX + g.stepX * i).ToPixels() - p.button.iw / 3, g.firstY.ToPixels(), cellColour, "cell " + std::to_string(i));
+      return checks;
+    }, &upper)) << "update " << update;
+    const wxSize lowerSize = panel.lower()->View()->GetClientSize();
+    const int cx = lowerSize.x / 2 - p.button.iw / 3, cy = lowerSize.y / 2;
+    EXPECT_TRUE(wg::testing::ScreenShows(panel.lower()->View(), [&](const wxImage& img) {
+      return wg::testing::PixelChecks(img, 3).Is(2, 2, ButtonFaceRgb(), "corner").Is(cx, cy, cellColour, "cell");
+    }, &lower)) << "update " << update;
     const int n = (update - 1) % 3 + 1;
     written["ft" + std::to_string(n) + "a.swf"] =
         std::to_string(upper.GetWidth()) + " " + std::to_string(upper.GetHeight()) + " " +
-        std::to_string(g.firstX.ToPixels() - p.button.iw / 3) + " " + std::to_string(g.firstY.ToPixels()) + " " + Hex(cellColour);
+        std::to_string(g.firstX.ToPixels() - p.button.iw / 3) + " " + std::to_string(g.firstY.ToPixels()) + " " + wg::testing::HexColour(cellColour);
     written["ft" + std::to_string(n) + "b.swf"] = std::to_string(lower.GetWidth()) + " " + std::to_string(lower.GetHeight()) +
-                                                  " " + std::to_string(cx) + " " + std::to_string(cy) + " " + Hex(cellColour);
+                                                  " " + std::to_string(cx) + " " + std::to_string(cy) + " " + wg::testing::HexColour(cellColour);
     if (update == 1) firstUpper = Bytes(dir + "ft1a.swf");
     if (update == 3) {
       for (const char* name : {"ft1a.swf", "ft2a.swf", "ft3a.swf", "ft1b.swf", "ft2b.swf", "ft3b.swf"})

@@ -13,13 +13,14 @@
 #include "common/ui/accessible.h"
 #include "common/ui/color_bar.h"
 #include "common/ui/gui_test_events.h"
+#include "common/ui/testing/screen_checks.h"
 #include "common/ui/testing/wx_test_environment.h"
 
 namespace btnforge {
 namespace {
 
-using wg::testing::GrabClient;
-using wg::testing::SameImage;
+using wg::testing::SamePicture;
+using wg::testing::ScreenShows;
 const auto Mouse = wg::testing::SendMouse;
 using wg::testing::PumpUntilDrawn;
 
@@ -60,7 +61,8 @@ TEST(ToolControls, SlidersFollowDragsHeldAtTheEndsAndShowThePaintersPicture) {
   gradient->Refresh();
   EXPECT_TRUE(PumpUntilDrawn(&win.frame));
   for (wg::PaintedControl* c : std::initializer_list<wg::PaintedControl*>{marker, gradient, pad}) {
-    EXPECT_TRUE(SameImage(GrabClient(c), wg::CanvasImage(c->Picture()))) << c->GetId();
+    EXPECT_TRUE(ScreenShows(c, [c](const wxImage& shown) { return SamePicture(shown, wg::CanvasImage(c->Picture())); }))
+        << c->GetId();
   }
 }
 
@@ -102,7 +104,7 @@ TEST(ToolControls, ColourButtonsTakeTheChoiceAndCancelRestores) {
 
   hsl->Disable();
   EXPECT_TRUE(PumpUntilDrawn(hsl));
-  EXPECT_TRUE(SameImage(GrabClient(hsl), wg::CanvasImage(hsl->Picture())));
+  EXPECT_TRUE(ScreenShows(hsl, [hsl](const wxImage& shown) { return SamePicture(shown, wg::CanvasImage(hsl->Picture())); }));
 }
 
 TEST(ToolControls, PreviewListsDrawTheirSourcesAndReportSelection) {
@@ -123,8 +125,10 @@ TEST(ToolControls, PreviewListsDrawTheirSourcesAndReportSelection) {
   EXPECT_EQ(events, 1);
   EXPECT_EQ(wg::GetAccessibleInfo(shapes).value, "1");
   EXPECT_TRUE(PumpUntilDrawn(shapes));
-  const wxImage shot = GrabClient(shapes, wxRect(0, 0, shapes->GetClientSize().x, kShapeItemHeight));
-  EXPECT_TRUE(SameImage(shot, wg::CanvasImage(shapes->ItemPicture(0, shapes->GetClientSize().x))));
+  const int width = shapes->GetClientSize().x;
+  EXPECT_TRUE(ScreenShows(
+      shapes, [&](const wxImage& shown) { return SamePicture(shown, wg::CanvasImage(shapes->ItemPicture(0, width))); },
+      nullptr, wxRect(0, 0, width, kShapeItemHeight)));
 
   auto* textures = new TextureListBox(&win.frame, 1040, {200, 10}, {120, 200}, "Texture/1040", "Texture");
   const auto maps = BuiltInTextureMaps();

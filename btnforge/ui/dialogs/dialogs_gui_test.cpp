@@ -33,6 +33,7 @@ namespace btnforge {
 namespace {
 
 namespace fs = std::filesystem;
+using wg::testing::PumpUntil;
 using wg::testing::PumpUntilDrawn;
 
 wxWindow* FindById(wxWindow* root, const std::string& id) {
@@ -249,15 +250,15 @@ TEST_F(TemplateBarGui, AShortBarScrollsTheListARowAtATimeAndPointsAtTheRowsShown
   wheel.m_linesPerAction = 1;
   wheel.SetEventObject(list->Cell(0));
   list->Cell(0)->ProcessWindowEvent(wheel);
-  EXPECT_TRUE(PumpUntilDrawn(list));
   int first = 0;
-  list->GetViewStart(nullptr, &first);
-  EXPECT_EQ(first, 1);
+  const auto firstRow = [&] {
+    list->GetViewStart(nullptr, &first);
+    return first;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return firstRow() == 1; })) << "first row " << first;
   // Scrolled to the end, the last row lies inside the list and pointing at it hovers template 7.
   list->Scroll(0, 7);
-  EXPECT_TRUE(PumpUntilDrawn(list));
-  list->GetViewStart(nullptr, &first);
-  EXPECT_GT(first, 1);
+  EXPECT_TRUE(PumpUntil([&] { return firstRow() > 1; })) << "first row " << first;
   const wxRect last = list->Cell(6)->GetRect();
   EXPECT_GE(last.y, 0);
   EXPECT_LE(last.GetBottom(), client.y - 1);
@@ -270,8 +271,7 @@ TEST_F(TemplateBarGui, AShortBarScrollsTheListARowAtATimeAndPointsAtTheRowsShown
   EXPECT_EQ(fs::path(applied_[0]).filename(), "tmp21.vnb");
   // Back at the top, the first row is where it started.
   list->Scroll(0, 0);
-  EXPECT_TRUE(PumpUntilDrawn(list));
-  EXPECT_EQ(list->Cell(0)->GetPosition().y, 0);
+  EXPECT_TRUE(PumpUntil([&] { return list->Cell(0)->GetPosition().y == 0; })) << list->Cell(0)->GetPosition().y;
   list->PointerAt(5, 10);
   EXPECT_EQ(list->Hover(), 0);
 }

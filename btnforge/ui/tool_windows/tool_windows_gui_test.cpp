@@ -161,11 +161,13 @@ TEST_F(ToolWindowsTest, CtrlZTypedInTheCaptionEditUndoesTheLastChange) {
   W(ToolWindowId::Text).Raise();
   edit->SetFocus();
   // The X server gives the window the keyboard.
-  PumpUntil([&] { return W(ToolWindowId::Text).IsActive() && wxWindow::FindFocus() == edit; });
-  ASSERT_EQ(wxWindow::FindFocus(), edit);
+  ASSERT_TRUE(PumpUntil([&] { return W(ToolWindowId::Text).IsActive() && wxWindow::FindFocus() == edit; }))
+      << "active " << W(ToolWindowId::Text).IsActive() << ", focus on the edit " << (wxWindow::FindFocus() == edit);
   wxUIActionSimulator sim;
   sim.Char('Z', wxMOD_CONTROL);
-  PumpUntil([&] { return frame_->document().Params().light1Rotate == before; });  // the key's trip through the X server
+  // The key's trip through the X server.
+  EXPECT_TRUE(PumpUntil([&] { return frame_->document().Params().light1Rotate == before; }))
+      << frame_->document().Params().light1Rotate << ", want " << before;
   Ticks();
   EXPECT_EQ(frame_->document().Params().light1Rotate, before);
 }
