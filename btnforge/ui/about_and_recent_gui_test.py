@@ -45,6 +45,8 @@ def about_closes_on_keys(process, app):
             check(steps.window_titled(process, ABOUT_TITLE) is not None, "the About window stays on 'a'")
         closed = steps.key_in_window(process, ABOUT_TITLE, key, lambda: about_gone(process, app))
         check(closed, "%s closes the About window" % key)
+        if not closed:  # a click inside closes it, for the steps that follow
+            steps.click_until(app, "About", lambda: about_gone(process, app))
 
 
 def recent_names(app):
