@@ -1,5 +1,7 @@
 #include "btnforge/app/save_as_template.h"
 
+#include <utility>
+
 #include "btnforge/app/document_controller.h"
 #include "btnforge/images/template_saver.h"
 
@@ -21,7 +23,10 @@ SaveTemplateOutcome SaveAsTemplate(DocumentController& doc, const TemplateRoots&
     case bf::TemplateFolder::Status::Created:
       break;
   }
-  out.messages = bf::WriteTemplateVariants(folder.path, doc.Params(), doc.BatchNames(), renderer, flags);
+  bf::TemplateVariantsWritten written =
+      bf::WriteTemplateVariants(folder.path, doc.Params(), doc.BatchNames(), renderer, flags);
+  out.messages = std::move(written.messages);
+  out.documents = std::move(written.documents);
   out.written = true;
   out.category = folder.category;
   out.folder = folder.path;

@@ -1,7 +1,8 @@
 // Save As Template as a command: the name and kind the dialog gave, the folder found or made
 // (an existing one only after the overwrite question), the 21 variants written from a copy
 // of the design, and the document's title set to the category. The document keeps its path,
-// design, undo history and modified flag.
+// design, undo history and modified flag; the variant documents written enter the recent-file
+// list as saved documents do.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@ struct SaveTemplateOutcome {
   std::string category;  // the tab to select after a write
   std::string folder;
   std::vector<std::string> messages;  // to show, in order
+  std::vector<std::string> documents;  // the variant documents written, in the order written
 };
 
 // confirmOverwrite gets the question to ask and answers true for Yes. An empty name does

@@ -53,7 +53,9 @@ TEST_F(SaveAsTemplateTest, WritesTheVariantsAndChangesOnlyTheTitle) {
   EXPECT_TRUE(out.messages.empty());
   EXPECT_EQ(out.category, "(USER) Aqua");
   EXPECT_EQ(out.folder, dir_ / "prog/templates/usr/(USER) Aqua");
+  ASSERT_EQ(out.documents.size(), 21u);  // for the recent-file list, in the order written
   for (int n = 1; n <= 21; ++n) {
+    EXPECT_EQ(out.documents[n - 1], bf::TemplateDocumentPath(out.folder, n));
     EXPECT_TRUE(fs::exists(bf::TemplateDocumentPath(out.folder, n))) << n;
     EXPECT_EQ(wg::testing::ReadFile(bf::TemplateThumbnailPath(out.folder, n)).substr(0, 6), "GIF87a") << n;
   }

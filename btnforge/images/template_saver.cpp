@@ -89,17 +89,18 @@ std::string TemplateThumbnailPath(const std::string& folder, int n) {
   return (fs::path(folder) / ("img" + std::to_string(n) + ".gif")).string();
 }
 
-std::vector<std::string> WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
+TemplateVariantsWritten WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
                                                const std::vector<std::string>& batchNames,
                                                btnforge::ButtonRenderer& renderer, const TemplateRenderFlags& flags) {
   return WriteTemplateVariants(folder, params, batchNames, renderer, flags, btnforge::DefaultTextEngine());
 }
 
-std::vector<std::string> WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
+TemplateVariantsWritten WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
                                                const std::vector<std::string>& batchNames,
                                                btnforge::ButtonRenderer& renderer, const TemplateRenderFlags& flags,
                                                wg::TextEngine& engine) {
-  std::vector<std::string> messages;
+  TemplateVariantsWritten written;
+  std::vector<std::string>& messages = written.messages;
   const std::string caption = btnforge::Caption(params.text);
 
   btnforge::TextRaster layer;
@@ -134,11 +135,13 @@ std::vector<std::string> WriteTemplateVariants(const std::string& folder, const 
       if (!r.ok) messages.push_back(r.message);
     }
     const std::string vnb = TemplateDocumentPath(folder, k + 1);
-    if (!wg::WriteFileAtomically(vnb, btnforge::SerializeVnb(variant, batchNames))) {
+    if (wg::WriteFileAtomically(vnb, btnforge::SerializeVnb(variant, batchNames))) {
+      written.documents.push_back(vnb);
+    } else {
       messages.push_back(btnforge::CannotWriteMessage(vnb));
     }
   }
-  return messages;
+  return written;
 }
 
 }  // namespace bf

@@ -58,14 +58,19 @@ TemplateFolder PrepareTemplateFolder(const std::string& root, std::string_view n
 // four-times thumbnails.
 using TemplateRenderFlags = btnforge::RenderOptions;
 
+struct TemplateVariantsWritten {
+  std::vector<std::string> messages;   // to show, in order
+  std::vector<std::string> documents;  // the variant documents written, in the order written
+};
+
 // Renders and writes the 21 variants of params into folder (which must exist) through
-// renderer, which afterwards holds the last variant's picture. Returns the messages to show,
-// in order; a failed file does not stop the loop.
-std::vector<std::string> WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
+// renderer, which afterwards holds the last variant's picture. A failed file does not stop
+// the loop.
+TemplateVariantsWritten WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
                                                const std::vector<std::string>& batchNames,
                                                btnforge::ButtonRenderer& renderer, const TemplateRenderFlags& flags,
                                                wg::TextEngine& engine);
-std::vector<std::string> WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
+TemplateVariantsWritten WriteTemplateVariants(const std::string& folder, const btnforge::ButtonParams& params,
                                                const std::vector<std::string>& batchNames,
                                                btnforge::ButtonRenderer& renderer, const TemplateRenderFlags& flags);
 

@@ -87,8 +87,10 @@ TEST(TemplateSaver, WritesTwentyOneDocumentsAndGif87aThumbnailsOfTheVariantSizes
     btnforge::ButtonRenderer renderer;
     renderer.SetTextureMaps(btnforge::BuiltInTextureMaps());
     const btnforge::ButtonParams before = p;
-    const auto messages = WriteTemplateVariants(folder, p, names, renderer, {draft, false, false}, engine);
+    const auto written = WriteTemplateVariants(folder, p, names, renderer, {draft, false, false}, engine);
+    const auto& messages = written.messages;
     EXPECT_TRUE(messages.empty()) << messages.front();
+    ASSERT_EQ(written.documents.size(), size_t(kTemplateVariants));
     EXPECT_EQ(p, before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 42);
 
@@ -104,6 +106,7 @@ TEST(TemplateSaver, WritesTwentyOneDocumentsAndGif87aThumbnailsOfTheVariantSizes
       EXPECT_EQ(GifWord(gif, 6), scale * v.width + 10) << n;
       EXPECT_EQ(GifWord(gif, 8), scale * v.height + 10) << n;
 
+      EXPECT_EQ(written.documents[n - 1], TemplateDocumentPath(folder, n));
       const auto doc = ReadBytes(TemplateDocumentPath(folder, n));
       const btnforge::VnbContents c = btnforge::ParseVnb(doc, btnforge::VnbSource::Document);
       ASSERT_EQ(c.status, btnforge::VnbStatus::Ok);
@@ -122,12 +125,17 @@ TEST(TemplateSaver, UnwritableFilesAreReportedAndTheLoopGoesOn) {
   fs::create_directory(dir.File("tmp5.vnb"));
   btnforge::ButtonRenderer renderer;
   btnforge::FakeTextEngine engine;
-  const auto messages = WriteTemplateVariants(dir.Path(), p, {}, renderer, {}, engine);
+  const auto written = WriteTemplateVariants(dir.Path(), p, {}, renderer, {}, engine);
+  const auto& messages = written.messages;
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0], "Can't open file " + dir.File("img3.gif") + " for writing...");
   EXPECT_EQ(messages[1], "Can't open file " + dir.File("tmp5.vnb") + " for writing...");
   EXPECT_TRUE(fs::exists(dir.File("img21.gif")));
   EXPECT_TRUE(fs::exists(dir.File("tmp21.vnb")));
+  // The document that could not be written is not among those written.
+  ASSERT_EQ(written.documents.size(), 20u);
+  EXPECT_EQ(written.documents[3], TemplateDocumentPath(dir.Path(), 4));
+  EXPECT_EQ(written.documents[4], TemplateDocumentPath(dir.Path(), 6));
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ void CMainFrame::OnSaveAsTemplate() {
                      });
   for (const std::string& m : out.messages) ShowText(this, m);
   if (!out.written) return;
+  for (const std::string& document : out.documents) AddRecentFile(document);
   RenderText(doc_->Params());
   RenderNow();
   UpdateTitle();

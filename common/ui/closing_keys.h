@@ -11,14 +11,17 @@ class wxTopLevelWindow;
 
 namespace wg {
 
+// Which keys close a window; none of them with Ctrl, Alt or a logo key held, except under Any.
 enum class ClosingKey {
-  Escape,  // Escape without Ctrl, Alt or a logo key
-  Any,     // every key
+  Escape,         // Escape: the dialog's Cancel
+  EscapeOrEnter,  // a dialog's standard keys: Escape as Cancel, Enter (Return or keypad) as OK
+  Any,            // every key
 };
 
 // Calls `close` for a closing key pressed while `window` has the keyboard focus, or sent to it as
-// a window event; that key goes no further.
-void CloseOnKey(wxTopLevelWindow& window, ClosingKey key, std::function<void()> close);
+// a window event; that key goes no further. `close` is given the dialog command the key stands
+// for: wxID_CANCEL for Escape, wxID_OK for Enter, and wxID_NONE for every key under Any.
+void CloseOnKey(wxTopLevelWindow& window, ClosingKey key, std::function<void(int command)> close);
 
 // A dialog that ends as Cancel would on Escape and on its close box: ended with wxID_CANCEL when
 // modal, hidden otherwise. The close box never presses another of its buttons.

@@ -4,7 +4,6 @@
 #include <wx/font.h>
 
 #include "common/ui/accessible.h"
-#include "common/ui/closing_keys.h"
 
 namespace wg {
 
@@ -20,7 +19,7 @@ SplashLook SplashLook::ForButtonProgram(const wxBitmap& picture) {
   look.firstTick = 0;
   look.tickStep = 1;
   look.closeTick = 30;
-  look.keyCloses = false;
+  look.closingKeys = ClosingKey::EscapeOrEnter;
   look.clickAnywhere = false;
   look.result = wxID_CANCEL;
   return look;
@@ -37,7 +36,7 @@ SplashLook SplashLook::ForNavbarProgram(const wxBitmap& picture) {
   look.firstTick = 30;
   look.tickStep = -1;
   look.closeTick = 0;
-  look.keyCloses = true;
+  look.closingKeys = ClosingKey::Any;
   look.clickAnywhere = true;
   look.result = 0;
   return look;
@@ -57,8 +56,10 @@ SplashWnd::SplashWnd(const SplashLook& look, bool timed, wxWindow* parent)
   Bind(wxEVT_PAINT, &SplashWnd::OnPaint, this);
   Bind(wxEVT_TIMER, &SplashWnd::OnTimer, this);
   Bind(wxEVT_LEFT_DOWN, &SplashWnd::OnLeftDown, this);
-  // Without keyCloses, Escape and Enter keep their standard dialog meaning.
-  if (look_.keyCloses) CloseOnKey(*this, ClosingKey::Any, [this] { Finish(); });
+  // A standard key ends it with its own command (Escape as Cancel, Enter as OK); any other
+  // closing key with the program's result.
+  CloseOnKey(*this, look_.closingKeys,
+             [this](int command) { Finish(command == wxID_NONE ? look_.result : command); });
   if (timed_ || look_.timerWhenStay) timer_.Start(100);
   // The two uses of this window carry one title; outside readers tell them apart by name.
   const wxString product = look.windowText.empty() ? wxString() : " " + look.windowText;
@@ -85,15 +86,15 @@ void SplashWnd::OnPaint(wxPaintEvent&) {
 void SplashWnd::Tick() {
   if (look_.tickStep > 0) {
     ticks_ += look_.tickStep;
-    if (ticks_ == look_.closeTick && timed_) Finish();
+    if (ticks_ == look_.closeTick && timed_) Finish(look_.result);
   } else if (timed_) {
     ticks_ += look_.tickStep;
-    if (ticks_ < look_.closeTick) Finish();
+    if (ticks_ < look_.closeTick) Finish(look_.result);
   }
 }
 
 void SplashWnd::Click(int x, int y) {
-  if (look_.clickAnywhere || (x > 0 && x < 400 && y > 0 && y < 400)) Finish();
+  if (look_.clickAnywhere || (x > 0 && x < 400 && y > 0 && y < 400)) Finish(look_.result);
 }
 
 void SplashWnd::OnTimer(wxTimerEvent&) { Tick(); }
@@ -103,10 +104,10 @@ void SplashWnd::OnLeftDown(wxMouseEvent& event) {
   event.Skip();
 }
 
-void SplashWnd::Finish() {
+void SplashWnd::Finish(int result) {
   timer_.Stop();
   if (IsModal()) {
-    EndModal(look_.result);
+    EndModal(result);
   } else {
     Hide();
   }

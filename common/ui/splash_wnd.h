@@ -3,6 +3,8 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
+#include "common/ui/closing_keys.h"
+
 namespace wg {
 
 // What differs between the two programs' splash and About windows.
@@ -17,9 +19,9 @@ struct SplashLook {
   int firstTick = 0;     // tick counter start
   int tickStep = 1;      // +1 counts up, -1 counts down
   int closeTick = 30;    // closes when the counter reaches this (up) or drops below it (down)
-  bool keyCloses = false;
+  ClosingKey closingKeys = ClosingKey::EscapeOrEnter;  // in both forms
   bool clickAnywhere = false;  // false: only a press with 0 < x < 400 and 0 < y < 400
-  int result = wxID_CANCEL;    // end code of the automatic close or a click
+  int result = wxID_CANCEL;    // end code of the automatic close, a click or a key under Any
 
   static SplashLook ForButtonProgram(const wxBitmap& picture);
   static SplashLook ForNavbarProgram(const wxBitmap& picture);
@@ -42,7 +44,7 @@ class SplashWnd : public wxDialog {
   void OnPaint(wxPaintEvent&);
   void OnTimer(wxTimerEvent&);
   void OnLeftDown(wxMouseEvent&);
-  void Finish();
+  void Finish(int result);
 
   SplashLook look_;
   bool timed_;

@@ -43,6 +43,46 @@ TEST(SplashWnd, ButtonProgramAboutStaysAndOnlyAClickInsideClosesIt) {
   EXPECT_FALSE(about.IsShown());
 }
 
+void PressKey(wxWindow& window, int code, bool ctrl = false) {
+  wxKeyEvent key(wxEVT_CHAR_HOOK);
+  key.m_keyCode = code;
+  key.SetControlDown(ctrl);
+  key.SetEventObject(&window);
+  window.ProcessWindowEvent(key);
+}
+
+// The button program's window keeps only the dialog's standard keys, in both forms, and ends
+// with the command each stands for; the navbar program's closes on any key with its 0.
+TEST(SplashWnd, ClosingKeysAndTheirResults) {
+  struct Case {
+    bool navbar;
+    bool timed;
+    int key;
+    bool ctrl;
+    int result;  // wxID_NONE: stays open
+  };
+  for (const Case c : {Case{false, false, WXK_ESCAPE, false, wxID_CANCEL}, Case{false, false, WXK_RETURN, false, wxID_OK},
+                       Case{false, true, WXK_NUMPAD_ENTER, false, wxID_OK}, Case{false, true, WXK_ESCAPE, false, wxID_CANCEL},
+                       Case{false, false, 'A', false, wxID_NONE}, Case{false, false, WXK_SPACE, false, wxID_NONE},
+                       Case{false, false, WXK_ESCAPE, true, wxID_NONE}, Case{true, false, 'A', false, 0},
+                       Case{true, false, WXK_RETURN, false, 0}, Case{true, true, WXK_ESCAPE, false, 0}}) {
+    const SplashLook look = c.navbar ? SplashLook::ForNavbarProgram(Picture()) : SplashLook::ForButtonProgram(Picture());
+    SplashWnd window(look, c.timed);
+    int ended = wxID_NONE;
+    window.CallAfter([&] {
+      PressKey(window, c.key, c.ctrl);
+      if (window.IsModal()) {
+        // Still open: the key did not close it.
+        window.Click(10, 10);
+      } else {
+        ended = window.GetReturnCode();
+      }
+    });
+    window.ShowModal();
+    EXPECT_EQ(ended, c.result) << c.navbar << c.timed << " key " << c.key << " ctrl " << c.ctrl;
+  }
+}
+
 TEST(SplashWnd, NavbarProgramStartUpClosesAfterThirtyOneTicks) {
   SplashWnd splash(SplashLook::ForNavbarProgram(Picture()), true);
   splash.Show();

@@ -56,6 +56,7 @@ gboolean OnWindowEvent(GtkWidget*, GdkEvent* event, gpointer data) {
   const GdkEventKey& key = event->key;
   WindowKey pressed;
   pressed.escape = key.keyval == GDK_KEY_Escape;
+  pressed.enter = key.keyval == GDK_KEY_Return || key.keyval == GDK_KEY_KP_Enter || key.keyval == GDK_KEY_ISO_Enter;
   pressed.modified = (key.state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK)) != 0;
   return (*static_cast<Take*>(data))(pressed) ? TRUE : FALSE;
 }

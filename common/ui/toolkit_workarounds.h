@@ -44,6 +44,7 @@ void UseBitmapMenuMarks();
 // A key pressed while a window has the keyboard focus.
 struct WindowKey {
   bool escape = false;
+  bool enter = false;     // Return or the keypad's Enter
   bool modified = false;  // Ctrl, Alt or a logo key held (Shift alone is no modifier here)
 };
 

@@ -29,7 +29,7 @@ int RunTemplateCommand(int argc, char** argv) {
   renderer.SetTextureMaps(btnforge::BuiltInTextureMaps());
   bf::TemplateRenderFlags flags;
   flags.draft = draft;
-  const auto messages = bf::WriteTemplateVariants(argv[2], doc.params, doc.batchNames, renderer, flags);
+  const auto messages = bf::WriteTemplateVariants(argv[2], doc.params, doc.batchNames, renderer, flags).messages;
   for (const std::string& m : messages) std::fprintf(stderr, "%s\n", m.c_str());
   return messages.empty() ? 0 : 1;
 }
