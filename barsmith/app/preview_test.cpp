@@ -165,12 +165,14 @@ TEST(PreviewDescription, NamesEachCellWithTheWebAddressItOpens) {
   EXPECT_EQ(PreviewDescription(p, kButtonLayerMovie), "");
 }
 
-TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovie) {
+TEST(PreviewLog, AppendsOneTabSeparatedLinePerMovieOrNote) {
   TestFolder dir;
   const std::string log = dir.Dir() + "log.txt";
   EXPECT_TRUE(AppendPreviewLog(log, "Template Preview", "/d/tlib1.swf", 412.25));
   EXPECT_TRUE(AppendPreviewLog(log, "Button/NavBar View", "/d/ft1a.swf", 7));
-  EXPECT_EQ(dir.Read("log.txt"), "Template Preview\t/d/tlib1.swf\t412.2\nButton/NavBar View\t/d/ft1a.swf\t7.0\n");
+  EXPECT_TRUE(AppendPreviewNote(log, "Export Preview", "/d/x.swf", "Failed:\tone\r\ntwo"));
+  EXPECT_EQ(dir.Read("log.txt"), "Template Preview\t/d/tlib1.swf\t412.2\nButton/NavBar View\t/d/ft1a.swf\t7.0\n"
+                                 "Export Preview\t/d/x.swf\tFailed: one  two\n");
   EXPECT_TRUE(AppendPreviewLog("", "x", "y", 1));
   EXPECT_FALSE(AppendPreviewLog(dir.Dir() + "no/such/log", "x", "y", 1));
 }

@@ -12,6 +12,7 @@ does not exist yet, is taken, and the export makes that folder and writes its fi
 Usage: ctest -R bs_export_outside_gui_test (in the build folder)
 """
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -35,10 +36,12 @@ EXPORT_FILES = ("menubar.swf", "sample.html", "readme.txt", "swf2007.js")
 
 
 def drawn(log, preview):
-    """How many movies the preview named `preview` has drawn, from the program's preview log."""
+    """How many movies the preview named `preview` has drawn, from the program's preview log
+    (a drawn movie's line ends in its milliseconds, a movie not shown's in a note)."""
     try:
         with open(log, encoding="utf-8") as f:
-            return sum(1 for line in f if line.startswith(preview + "\t"))
+            return sum(1 for line in f if line.startswith(preview + "\t")
+                       and re.fullmatch(r"[0-9.]+", line.rstrip("\n").rsplit("\t", 1)[-1]))
     except FileNotFoundError:
         return 0
 

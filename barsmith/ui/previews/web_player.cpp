@@ -31,8 +31,25 @@ std::string HtmlColor(uint32_t rgb) {
   return text;
 }
 
-// What the page's failure line holds once the player's code has failed and can load nothing more.
-constexpr const char* kPlayerBroken = "panicking";
+// The kind of failure the page reports when its player can play nothing more in the page.
+constexpr const char* kPlayerFailed = "player";
+// What the preview's line, its description and its log say while the page is loaded afresh.
+constexpr const char* kReloading = "The player failed; loading it again.";
+
+// A failure the page reported: its kind and the text its line shows.
+struct Failure {
+  std::string kind;
+  std::string text;
+};
+
+// The failure in a report's "<serial> <kind> <text>".
+Failure FailureAfterSerial(const std::string& rest) {
+  const size_t kindAt = rest.find(' ');
+  if (kindAt == std::string::npos) return {};
+  const size_t textAt = rest.find(' ', kindAt + 1);
+  if (textAt == std::string::npos) return {rest.substr(kindAt + 1), ""};
+  return {rest.substr(kindAt + 1, textAt - kindAt - 1), rest.substr(textAt + 1)};
+}
 
 // Whether page loads are held, and the players whose pages wait for ReleasePageLoads.
 bool g_holding = false;
@@ -147,6 +164,7 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
   const std::string rest = space == std::string::npos ? "" : text.substr(space + 1);
   if (kind == "ready") {
     ready_ = true;
+    if (shown_ == kReloading) RunScript(std::string("bs.say('") + kReloading + "')");
     if (waiting_.serial != 0) {
       Send(waiting_);
       waiting_ = Movie{};
@@ -155,6 +173,7 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
     warm_ = true;
   } else if (kind == "drawn" || kind == "failed") {
     const int serial = std::atoi(rest.c_str());
+    const Failure failure = kind == "failed" ? FailureAfterSerial(rest) : Failure{};
     for (auto it = sent_.begin(); it != sent_.end(); ++it) {
       if (it->serial != serial) continue;
       if (kind == "drawn") {
@@ -164,21 +183,24 @@ void WebPlayer::OnMessage(wxWebViewEvent& e) {
         const double ms = std::chrono::duration<double, std::milli>(
                               std::chrono::steady_clock::now() - it->asked).count();
         AppendPreviewLog(logPath_, name_.utf8_string(), it->file, ms);
-      } else if (serial == newest_.serial && serial != reloadedFor_ &&
-                 rest.find(kPlayerBroken) != std::string::npos) {
-        // The player's code has failed for good in this page (every later load fails the
-        // same way): the page is loaded afresh and the newest movie sent again, once.
+      } else if (failure.kind == kPlayerFailed && serial == newest_.serial && serial != reloadedFor_) {
+        // The player can play nothing more in this page: the page is loaded afresh and the
+        // newest movie sent again, once per movie; the preview's line and log say so.
+        AppendPreviewNote(logPath_, name_.utf8_string(), it->file, kReloading);
+        wxLogDebug("%s: %s", name_, wxString::FromUTF8(failure.text));
         reloadedFor_ = serial;
         ready_ = warm_ = false;
         sent_.clear();
         waiting_ = newest_;
+        shown_ = kReloading;
         view_->LoadURL(kPlayerHostPage);
         TellWhatPlays();
         return;
       } else {
-        lastFailure_ = rest.substr(rest.find(' ') + 1);
+        lastFailure_ = failure.text;
         // The page shows the failure as a line over the preview.
         shown_ = lastFailure_;
+        AppendPreviewNote(logPath_, name_.utf8_string(), it->file, lastFailure_);
         wxLogDebug("%s: %s", name_, wxString::FromUTF8(lastFailure_));
       }
       // The page skips movies a newer one replaced: those before this one are done too.

@@ -2,7 +2,10 @@
 // into the page never wait (the preview timers would fire inside a wait); the page reports
 // back when it is ready, when its player is warm (compiled and a first instance made, which
 // takes a second or two after the page loaded), when a movie has drawn its first frame and when one failed (then it
-// shows the failure as a line in the preview). The page never navigates: web links a movie
+// shows the failure as a line in the preview). A failure the page tells as its player's (the
+// player can play nothing more in that page) loads the page afresh with the newest movie, once
+// per movie; the preview's line, its description and the preview log tell each such load, and
+// the failure shows when it did not help. The page never navigates: web links a movie
 // follows open in the system browser, anything else is dropped.
 #pragma once
 
@@ -76,8 +79,9 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   void OnNavigating(wxWebViewEvent& e);
   void OnNewWindow(wxWebViewEvent& e);
   void HandOn(const wxString& url);
-  // The view's accessible description: what the movie on show shows (or the failure the page
-  // shows), and "(updating)" while a newer movie is on its way.
+  // The view's accessible description: what the movie on show shows (or the line the page
+  // shows: a failure, or that the page is loaded afresh), and "(updating)" while a newer movie
+  // is on its way.
   void TellWhatPlays();
 
   wxWebView* view_ = nullptr;
@@ -90,10 +94,10 @@ class WebPlayer : public wxEvtHandler, public MoviePlayer {
   Movie loaded_;         // the last movie LoadMovie read, until Play sends it
   Movie waiting_;        // the newest movie asked for before the page was ready
   std::string describing_;  // the description of the next movie loaded
-  std::string shown_;       // the description of the movie on show
+  std::string shown_;       // the description of the movie on show, or the page's line
   std::vector<Movie> sent_;  // sent to the page and not yet drawn (the page keeps the newest)
   Movie newest_;             // the last movie sent, whole, for a page loaded afresh
-  int reloadedFor_ = 0;      // the movie the page was last loaded afresh for
+  int reloadedFor_ = 0;      // the movie the page was last loaded afresh for (its player failed)
   std::chrono::steady_clock::time_point changeTime_{};
   int serial_ = 0;
   int drawn_ = 0;

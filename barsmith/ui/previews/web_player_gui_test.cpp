@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 
 #include "barsmith/app/preview_update.h"
 #include "barsmith/movie/navbar_movie.h"
@@ -257,5 +258,49 @@ TEST(PlayerScheme, ServesOnlyFilesInsideThePlayerFolder) {
     EXPECT_EQ(PlayerSchemeFile(bad), "") << bad;
 }
 
+
+// A player whose code is cut short (its script stops half way, or its compiled code is broken)
+// can play nothing: the page is loaded afresh once for each movie, which the preview log tells,
+// and the failure shows on the page's line and in the description when that did not help.
+TEST_F(WebPlayerTest, AFailedPlayerIsLoadedAgainOncePerMovieThenItsFailureShows) {
+  const std::string bundled = PlayerFolder();
+  const std::string log = dir + "previews.log";
+  Project p = Shipped();
+  for (const char* cut : {"ruffle.js", ".wasm"}) {
+    SCOPED_TRACE(cut);
+    const std::filesystem::path folder = dir + "player" + cut;
+    std::filesystem::copy(bundled, folder, std::filesystem::copy_options::recursive);
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "ruffle"))
+      if (entry.path().filename().string().ends_with(cut)) std::filesystem::resize_file(entry, entry.file_size() / 2);
+    std::filesystem::remove(log);
+    // The bundled player serves the later tests, whatever becomes of this case.
+    const std::unique_ptr<const char, void (*)(const char*)> restore(
+        bundled.c_str(), [](const char* folder) { setenv("WG_PLAYER_DIR", folder, 1); });
+    setenv("WG_PLAYER_DIR", folder.c_str(), 1);
+    setenv("WG_PREVIEW_LOG", log.c_str(), 1);
+    {
+      WebPlayer player(frame, 1002, wxRect(10, 10, 300, 120), "Template Preview", "TmpDlg/1002", 8 << 16);
+      unsetenv("WG_PREVIEW_LOG");
+      std::string want;
+      for (int movie = 1; movie <= 2; ++movie) {
+        const std::string file = dir + "fail" + std::to_string(movie) + ".swf";
+        ASSERT_TRUE(ShowPreviewMovie(player, p, file, 300, 120, kNavbarMovie, 0xFFFFFF));
+        EXPECT_TRUE(wg::testing::PumpUntil([&] {
+          return !player.LastFailure().empty() && wg::GetAccessibleInfo(player.View()).value == wxString::FromUTF8(player.LastFailure()) &&
+                 Bytes(log).ends_with(file + "\t" + player.LastFailure() + "\n");
+        })) << "movie " << movie << ": " << wg::GetAccessibleInfo(player.View()).value << "\n" << Bytes(log);
+        EXPECT_TRUE(player.LastFailure().starts_with("The preview could not be shown: ")) << player.LastFailure();
+        want += "Template Preview\t" + file + "\tThe player failed; loading it again.\n";
+        want += "Template Preview\t" + file + "\t" + player.LastFailure() + "\n";
+        EXPECT_EQ(Bytes(log), want) << "movie " << movie;
+        wxString line;
+        EXPECT_TRUE(wg::testing::PumpUntil([&] {
+          return player.View()->RunScript("document.getElementById('line').textContent", &line) &&
+                 line == wxString::FromUTF8(player.LastFailure());
+        })) << line;
+      }
+    }
+  }
+}
 }  // namespace
 }  // namespace barsmith
