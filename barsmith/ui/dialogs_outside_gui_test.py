@@ -19,6 +19,9 @@ no project and of the file cut short gives each its message, and Exit asks nothi
 Third start, under a window manager (openbox): the main window starts maximised, and the
 window manager's restore (a double click on its title bar) leaves it centred on the screen.
 
+Fourth start, under the window manager and without a player: the player check opens centred
+on the main window's box on the screen.
+
 Usage: ctest -R bs_dialogs_outside_gui_test (in the build folder)
 """
 import os
@@ -337,12 +340,64 @@ def centred_out_of_maximised(program):
         steps.stop_window_manager(wm)
 
 
+def centre_of(box):
+    x, y, w, h = box
+    return (2 * x + w) / 2, (2 * y + h) / 2
+
+
+def frame_extents(window):
+    """The window manager's frame around `window`: (left, right, top, bottom)."""
+    try:
+        prop = window.get_full_property(display.Display().intern_atom("_NET_FRAME_EXTENTS"), X.AnyPropertyType)
+    except XError:  # a window that went away
+        return None
+    return tuple(prop.value) if prop is not None else (0, 0, 0, 0)
+
+
+def player_check_over_main_window(program):
+    """The player check, the first dialog of a start without a player, opens over the main
+    window: the centre of its box on the screen lies on the main window's, give or take the
+    window manager's frame around the dialog (the toolkit centres the inside of the dialog on
+    the inside of the main window)."""
+    work = tempfile.mkdtemp(prefix="bs_dialogs_")
+    process = None
+    wm = steps.start_window_manager(work)
+    try:
+        process, app = steps.start_navbar(program, work, {"WG_PLAYER_DIR": os.path.join(work, "no-player")})
+        if app is None or wm is None:
+            return
+
+        def boxes():
+            main = steps.window_titled(process, "Tarnwick Bar Composer")
+            dialog = steps.window_titled(process, PLAYER_CHECK)
+            return (main and steps.outer_box(main)), (dialog and steps.outer_box(dialog))
+
+        def centred():
+            main, dialog = boxes()
+            if not main or not dialog:
+                return False
+            frame = frame_extents(steps.window_titled(process, PLAYER_CHECK))
+            if frame is None:
+                return False
+            left, right, top, bottom = frame
+            (mx, my), (dx, dy) = centre_of(main), centre_of(dialog)
+            return abs(mx - dx) <= max(2, left + right) and abs(my - dy) <= max(2, top + bottom)
+        check(wait_for(centred, PATIENCE, 0.25),
+              "the player check opens centred on the main window (main, dialog: %r)" % (boxes(),))
+        check(steps.until(lambda: x_input.key("Escape"), lambda: steps.window_titled(process, PLAYER_CHECK) is None),
+              "Escape closes the player check")
+    finally:
+        end_session(process, work)
+        steps.stop_window_manager(wm)
+
+
 def main():
     program = sys.argv[1]
     start_bus()
     start_with_project(program)
     start_with_no_project(program)
     centred_out_of_maximised(program)
+    player_check_over_main_window(program)
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@
 #include "barsmith/app/page_forms.h"
 #include "barsmith/ui/install_flash.h"
 #include "common/ui/accessible.h"
+#include "common/ui/first_show.h"
 #include "common/ui/toolkit_workarounds.h"
 
 namespace barsmith {
@@ -73,7 +74,8 @@ MainDlg::MainDlg(const std::string& dataFolder, std::unique_ptr<WxMainDialogs> d
 
   timer_.Start(100);
   initDone_ = true;
-  CallAfter([this] { StartUp(); });
+  // The start-up's dialogs open over the window on the screen, centred on it.
+  wg::OnFirstPlaced(*this, [this] { StartUp(); });
 }
 
 void MainDlg::StartUp() {

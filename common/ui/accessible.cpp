@@ -1,6 +1,7 @@
 #include "common/ui/accessible.h"
 
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/toolbar.h>
 #include <wx/window.h>
 
@@ -9,6 +10,8 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
+
+#include "common/ui/toolkit_workarounds.h"
 
 namespace wg {
 namespace {
@@ -19,15 +22,15 @@ std::map<const wxWindow*, AccessibleInfo>& Records() {
   return records;
 }
 
-void LetPagesGo(wxWindow* window);
-
 void Track(wxWindow* window) {
   auto& records = Records();
   if (records.count(window) == 0) {
     window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
       if (event.GetEventObject() == window) {
         Records().erase(window);
-        LetPagesGo(window);
+        // A notebook on its way out gives up its pages one by one, each telling a listening
+        // reader that it went.
+        if (auto* notebook = wxDynamicCast(window, wxNotebook)) LetPagesGoQuietly(*notebook);
       }
       event.Skip();
     });
@@ -106,20 +109,6 @@ GtkWidget* Wrapper(wxWindow* window) {
   return focus && focus != window->GetHandle() ? window->GetHandle() : nullptr;
 }
 #endif
-
-// A notebook on its way out gives up its pages one by one, and each page's accessible object
-// tells a listening reader that it went: the reader then asks the object for its name and
-// states, which it takes from the page's tab, although the notebook no longer holds the page
-// (toolkit criticals for every page: a tab label asked of a stranger, and an empty state set
-// handed on). Without tabs shown the object answers from the page itself.
-void LetPagesGo(wxWindow* window) {
-#ifdef __WXGTK__
-  GtkWidget* handle = window->GetHandle();
-  if (handle && GTK_IS_NOTEBOOK(handle)) gtk_notebook_set_show_tabs(GTK_NOTEBOOK(handle), FALSE);
-#else
-  (void)window;
-#endif
-}
 
 }  // namespace
 

@@ -28,6 +28,29 @@ void PlaceBeforeMapping(wxFrame& frame) {
   gdk_window_move_resize(window, at.x, at.y, width, height);
 }
 
+// True once the toolkit has laid the shown window out at a size of its own: until the window
+// manager's first configure comes, a window whose show waited for its frame's size keeps the
+// stand-in allocation of 1 x 1 pixels although it is mapped.
+bool HasOwnSize(GtkWidget* widget) {
+  return gtk_widget_get_mapped(widget) && (gtk_widget_get_allocated_width(widget) > 2 || gtk_widget_get_allocated_height(widget) > 1);
+}
+
+struct PendingAct {
+  std::function<void()> act;
+  gulong handler = 0;
+};
+
+void RunWhenSized(GtkWidget* widget, GdkRectangle*, gpointer data) {
+  auto* pending = static_cast<PendingAct*>(data);
+  if (!HasOwnSize(widget)) return;
+  // Disconnecting frees `pending`: the act is moved out first.
+  std::function<void()> act = std::move(pending->act);
+  g_signal_handler_disconnect(widget, pending->handler);
+  act();
+}
+
+void ForgetPending(gpointer data, GClosure*) { delete static_cast<PendingAct*>(data); }
+
 }  // namespace
 
 void ShowFirstTime(wxFrame& frame) {
@@ -47,6 +70,19 @@ void OnFirstShow(wxWindow& window, std::function<void()> act) {
     if (!e.IsShown() || done) return;
     done = true;
     act();
+  });
+}
+
+void OnFirstPlaced(wxWindow& window, std::function<void()> act) {
+  OnFirstShow(window, [&window, act = std::move(act)]() mutable {
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    if (HasOwnSize(widget)) {
+      window.CallAfter(std::move(act));
+      return;
+    }
+    auto* pending = new PendingAct{[&window, act = std::move(act)] { window.CallAfter(act); }};
+    pending->handler = g_signal_connect_data(widget, "size-allocate", G_CALLBACK(RunWhenSized), pending,
+                                             ForgetPending, GConnectFlags(0));
   });
 }
 

@@ -20,4 +20,10 @@ void ShowFirstTime(wxFrame& frame);
 // top-level window stands at the toolkit's stand-in place and size.
 void OnFirstShow(wxWindow& window, std::function<void()> act);
 
+// Runs `act` once, after `window` has first come on the screen with a size of its own, the
+// size the toolkit took from the window manager rather than its stand-in. A dialog that the
+// toolkit centres on `window` (every dialog with it as parent) is then centred on its box: at
+// the stand-in's 1 x 1 pixels the dialog would go to the screen's top left corner.
+void OnFirstPlaced(wxWindow& window, std::function<void()> act);
+
 }  // namespace wg

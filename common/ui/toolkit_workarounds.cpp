@@ -166,11 +166,15 @@ void PlaceTabsNow(wxNotebook& notebook) {
     gtk_container_check_resize(GTK_CONTAINER(top));
 }
 
+void LetPagesGoQuietly(wxNotebook& notebook) {
+  if (GtkWidget* strip = static_cast<GtkWidget*>(notebook.GetHandle()); strip && GTK_IS_NOTEBOOK(strip))
+    gtk_notebook_set_show_tabs(GTK_NOTEBOOK(strip), FALSE);
+}
+
 void DeleteAllPagesQuietly(wxNotebook& notebook) {
-  GtkNotebook* strip = GTK_NOTEBOOK(notebook.GetHandle());
-  gtk_notebook_set_show_tabs(strip, FALSE);
+  LetPagesGoQuietly(notebook);
   notebook.DeleteAllPages();
-  gtk_notebook_set_show_tabs(strip, TRUE);
+  gtk_notebook_set_show_tabs(GTK_NOTEBOOK(notebook.GetHandle()), TRUE);
 }
 
 void UseNarrowMargins(wxTextCtrl& edit) {
@@ -200,6 +204,7 @@ void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const
 }
 int KeepEveryTabInView(wxNotebook& notebook) { return notebook.GetBestSize().x; }
 void PlaceTabsNow(wxNotebook&) {}
+void LetPagesGoQuietly(wxNotebook&) {}
 void DeleteAllPagesQuietly(wxNotebook& notebook) { notebook.DeleteAllPages(); }
 void UseNarrowMargins(wxTextCtrl&) {}
 

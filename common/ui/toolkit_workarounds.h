@@ -88,9 +88,16 @@ int KeepEveryTabInView(wxNotebook& notebook);
 // with a tab that has no place yet.
 void PlaceTabsNow(wxNotebook& notebook);
 
-// Deletes every page. With its tabs shown, a removed page's tab is asked for its label by the
-// accessibility bridge after the page has left the strip, which GTK reports as a critical
-// error; the tabs are hidden while the pages go. Fill the strip again before it is drawn.
+// Hides the tab strip, so that pages removed from now on leave quietly. With its tabs shown, a
+// removed page's accessible object, asked by a listening reader for its name and states after
+// the page has left the strip, answers through the page's tab in a notebook that no longer holds
+// the page (GTK criticals: a tab label asked of a stranger, an empty state set handed on).
+// Without tabs the object answers from the page itself. For a notebook on its way out, which
+// gives up its pages one by one, and for one that deletes all its pages.
+void LetPagesGoQuietly(wxNotebook& notebook);
+
+// Deletes every page with the tabs hidden (LetPagesGoQuietly), then shows the tabs again: fill
+// the strip again before it is drawn.
 void DeleteAllPagesQuietly(wxNotebook& notebook);
 
 // --- Edits ---
