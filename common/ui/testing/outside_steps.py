@@ -193,6 +193,43 @@ def file_chooser_entry(app):
                 and states(o).contains(pyatspi.STATE_EDITABLE))
 
 
+def file_chooser_button(app, label):
+    """The open chooser's push button named `label` ("Open", "Cancel") on the screen, or None. The
+    buttons lie in the chooser's window, beside the chooser proper."""
+    dialog = file_chooser(app)
+    window = top_level(dialog) if dialog is not None else None
+    if window is None:
+        return None
+    return find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == label and showing(o))
+
+
+def file_chooser_in(app, folder):
+    """True when the open chooser's path bar has the folder named `folder` as its current one."""
+    dialog = file_chooser(app)
+    return dialog is not None and find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TOGGLE_BUTTON and o.name == folder
+                                       and showing(o) and states(o).contains(pyatspi.STATE_CHECKED)) is not None
+
+
+def file_chooser_selected(app):
+    """The names of the rows selected in the open chooser's list of files (empty when none)."""
+    dialog = file_chooser(app)
+    if dialog is None:
+        return []
+    found = []
+    find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TABLE_CELL and o.name and showing(o)
+         and states(o).contains(pyatspi.STATE_SELECTED) and found.append(o.name))
+    return found
+
+
+def enabled(obj):
+    """True when an object on the screen takes input now (not greyed)."""
+    try:
+        now = states(obj)
+        return now.contains(pyatspi.STATE_SENSITIVE) and now.contains(pyatspi.STATE_ENABLED)
+    except Exception:  # an object that went away
+        return False
+
+
 def file_chooser_enter(app, path, seconds=PATIENCE):
     """Enters `path` in the program's open file chooser: the chooser's location entry (opened
     with Ctrl+L when it does not show) is set through the tree, checked, and Return pressed there
