@@ -181,7 +181,8 @@ def chooser_offers(app, proposed):
 
     def offered():
         entry, button = steps.file_chooser_entry(app), steps.file_chooser_button(app, "Open")
-        return (entry is not None and text_of(entry) == name and steps.file_chooser_in(app, os.path.basename(parent))
+        # GTK's entry completes the name of a folder that exists with a slash; both take it.
+        return (entry is not None and text_of(entry) in (name, name + "/") and steps.file_chooser_in(app, os.path.basename(parent))
                 and button is not None and steps.enabled(button))
     shown = wait_for(offered, PATIENCE, 0.25)
     entry = steps.file_chooser_entry(app)

@@ -265,7 +265,7 @@ def batch_folder_browser(app, work, shots):
 
     def offered():
         button = steps.file_chooser_button(app, "Open")
-        return (steps.file_chooser_in(app, os.path.basename(parent)) and steps.file_chooser_selected(app) == [name]
+        return (steps.file_chooser_in(app, os.path.basename(parent)) and name in steps.file_chooser_selected(app)
                 and button is not None and steps.enabled(button))
     check(wait_for(offered, step=0.25), "the folder browser opens in %s with %s selected and Open enabled "
           "(selected %r)" % (parent, name, steps.file_chooser_selected(app)))

@@ -211,7 +211,8 @@ def file_chooser_in(app, folder):
 
 
 def file_chooser_selected(app):
-    """The names of the rows selected in the open chooser's list of files (empty when none)."""
+    """The texts of the cells of the rows selected in the open chooser's list of files (a row's
+    name, its time of change, ...); empty when none is selected."""
     dialog = file_chooser(app)
     if dialog is None:
         return []
