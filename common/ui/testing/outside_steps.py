@@ -130,24 +130,29 @@ def top_level(obj):
 
 def focus_object(obj):
     """Gives the keyboard to an object: its window gets the X server's focus, as a window
-    manager gives it on a click, and the object its window's focus through the tree."""
+    manager gives it on a click, and the object its window's focus through the tree. False, and
+    nothing given, when the object no longer shows or its window is no longer mapped (a window
+    closing still lies in the tree a while): a key sent then would reach another window."""
     try:
         window = top_level(obj)
-        if window is not None:
-            x_window = window_titled_pid(obj.get_process_id(), window.name)
-            if x_window is not None:
-                x_input.focus(x_window)
+        if window is None or not showing(obj):
+            return False
+        x_window = window_titled_pid(obj.get_process_id(), window.name)
+        if x_window is None or not x_input.focus(x_window):
+            return False
         obj.queryComponent().grabFocus()
     except Exception:  # an object that went away
         return False
-    return bool(wait_for(lambda: states(obj).contains(pyatspi.STATE_FOCUSED), FIRST_REPEAT, 0.1))
+    focused = wait_for(lambda: states(obj).contains(pyatspi.STATE_FOCUSED), FIRST_REPEAT, 0.1)
+    return bool(focused) and x_input.has_focus(x_window)
 
 
 def press_until(obj, key, effect, *modifiers, seconds=PATIENCE):
-    """Presses `key` with the keyboard on `obj` (given to it through the tree) until effect()."""
+    """Presses `key` with the keyboard on `obj` (given to it through the tree) until effect();
+    a press is sent only while `obj` shows in its mapped window and has the keyboard."""
     def act():
-        focus_object(obj)
-        x_input.key(key, *modifiers)
+        if focus_object(obj):
+            x_input.key(key, *modifiers)
     return until(act, effect, seconds)
 
 
