@@ -1,9 +1,10 @@
 #include "barsmith/movie/web_export.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "barsmith/movie/call_trace.h"
 #include "barsmith/movie/htt_template.h"
@@ -29,15 +30,24 @@ bool Note(ExportResult& r, const char* text, bool ok) {
 // One step of the export as a checked call whose failure is also kept in the result.
 #define EXPORT_STEP(r, text, expr) Note((r), (text), CHECKED((text), (expr)))
 
-// Makes the export folder, one level. A folder that is already there is fine; a file of that
-// name is not.
+// Makes the export folder with every missing folder above it. A folder that is already there is
+// fine; a file of that name, or on the way, is not, and then the folders made for it are removed
+// again, so a failed export leaves the disk as it was.
 bool MakeFolder(const std::string& folder) {
-  if (::mkdir(folder.c_str(), 0777) == 0) return true;
-  const int e = errno;
-  struct stat st;
-  const bool there = e == EEXIST && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  errno = e;  // the report shows why mkdir failed
-  return there;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<fs::path> missing;  // the deepest first
+  for (fs::path level = folder; !level.empty() && !fs::exists(fs::symlink_status(level, ec));
+       level = level.parent_path()) {
+    missing.push_back(level);
+    if (level == level.parent_path()) break;
+  }
+  fs::create_directories(folder, ec);
+  if (!ec && fs::is_directory(folder, ec)) return true;
+  const int e = ec ? ec.value() : ENOTDIR;
+  for (const fs::path& level : missing) fs::remove(level, ec);  // only the empty folders made here
+  errno = e;  // the report shows why the folder could not be made
+  return false;
 }
 
 bool CopyFileAtomically(const std::string& from, const std::string& to) {

@@ -55,9 +55,9 @@ struct ExportResult {
 };
 
 // Exports the bar of `project` into `folderText` (one trailing '/' is cut; the folder is made
-// when it does not exist, one level) as `exportName` (passed through ExportName) with a movie
-// of width x height pixels (each through ClampExportSize). The project's computed fields are
-// updated by the movie build.
+// when it does not exist, with every missing folder above it) as `exportName` (passed through
+// ExportName) with a movie of width x height pixels (each through ClampExportSize). The
+// project's computed fields are updated by the movie build.
 ExportResult ExportNavbar(Project& project, std::string_view folderText,
                           std::string_view exportName, int width, int height);
 

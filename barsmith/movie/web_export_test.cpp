@@ -223,10 +223,23 @@ TEST_F(WebExport, TextIsEscapedInPagesAndRawInTheReadMe) {
   EXPECT_TRUE(Contains(page, ">HTT_FILE</a>"));  // a label is no key
 }
 
-TEST_F(WebExport, MissingOrUnusableFolderWritesNothing) {
+TEST_F(WebExport, MissingFoldersAreMadeAtAnyDepth) {
+  for (const fs::path& folder : {root_ / "one", root_ / "two" / "levels", root_ / "three" / "more" / "levels"}) {
+    RecordingErrorDlg dlg;
+    Project p = Bar();
+    ExportResult r = ExportNavbar(p, folder.string() + "/", "bar", 300, 60);
+    EXPECT_TRUE(r.ok) << folder;
+    EXPECT_TRUE(dlg.reports.empty()) << folder;
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"bar.swf", "readme.txt", "sample.html", "swf2007.js"})) << folder;
+  }
+}
+
+TEST_F(WebExport, UnusableFolderWritesNothingAndMakesNothing) {
   fs::create_directories(root_ / "plain");
   std::ofstream(root_ / "plain" / "file") << "x";
-  for (const fs::path& folder : {root_ / "missing" / "out", root_ / "plain" / "file", fs::path()}) {
+  const std::string tooLong(300, 'n');  // no file system takes a name this long
+  for (const fs::path& folder : {root_ / "plain" / "file", root_ / "plain" / "file" / "below",
+                                 root_ / "plain" / "new" / "deeper" / tooLong, fs::path()}) {
     RecordingErrorDlg dlg;
     Project p = Bar();
     ExportResult r = ExportNavbar(p, folder.string(), "bar", 300, 60);
@@ -235,8 +248,8 @@ TEST_F(WebExport, MissingOrUnusableFolderWritesNothing) {
     EXPECT_EQ(FailedLine(dlg.reports[0]), "bres==TRUE||::GetLastError()==ERROR_ALREADY_EXISTS");
     EXPECT_EQ(r.failed, std::vector<std::string>{"bres==TRUE||::GetLastError()==ERROR_ALREADY_EXISTS"});
     EXPECT_FALSE(fs::exists(data() / "expage.html"));
+    EXPECT_EQ(Names(root_ / "plain"), std::set<std::string>{"file"}) << folder;  // the folders made on the way are gone
   }
-  EXPECT_EQ(Names(root_ / "plain"), std::set<std::string>{"file"});
 }
 
 TEST_F(WebExport, UnwritableFolderStopsAtTheMovie) {

@@ -15,7 +15,7 @@
 #include "common/ui/closing_keys.h"
 #include "common/ui/up_down.h"
 #include "common/ui/accessible.h"
-#include "common/ui/folder_to_make.h"
+#include "common/ui/folder_chooser.h"
 #include "common/ui/message_box.h"
 #include "common/stepped_number.h"
 #include "common/web_browser.h"
@@ -133,9 +133,9 @@ void ExportDlg::UpdatePreview() {
 }
 
 void ExportDlg::Browse() {
-  // The proposed folder is made by the export: the chooser takes it, or any other, before it exists.
-  const wxString chosen =
-      wg::ChooseFolderToMake(this, "Folder to Export Navbar/Button Files", folder_->GetValue(), "ExportDlg/Folders");
+  // The export makes the folder when it writes: the chooser takes it, or any other, as it stands.
+  const wxString chosen = wg::ChooseFolder(this, "Folder to Export Navbar/Button Files", folder_->GetValue(),
+                                           wg::FolderKind::ToMake, "ExportDlg/Folders");
   if (!chosen.empty()) folder_->ChangeValue(chosen);
 }
 

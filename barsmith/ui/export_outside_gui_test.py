@@ -6,8 +6,11 @@ where.
 A project with three captions in a small regular face, given on the command line. The export
 dialog's preview draws the bar as the main preview draws it: the bar cut from a screenshot of
 each is the same picture. "Browse Folders..." opens the folder chooser in the proposed folder's
-nearest existing folder with the proposed name ready; a whole path typed there, of a folder that
-does not exist yet, is taken, and the export makes that folder and writes its files into it.
+nearest existing folder with the proposed name ready and its Open button enabled, whether the
+folder exists or not, and one press takes it; a path typed there (whole, or relative to the shown
+folder, with levels missing) is taken; the chooser makes nothing, the export makes the folder
+with every missing level and writes its files into it, and a cancelled export leaves the disk as
+it was.
 
 Usage: ctest -R bs_export_outside_gui_test (in the build folder)
 """
@@ -123,13 +126,6 @@ def previews_agree(app, work, log, main_picture):
           % (100 * share, box[2], box[3], place, drawn(log, "Export Preview")))
 
 
-def folder_shown(app, name):
-    """True when the chooser's path bar has the folder `name` as its current one."""
-    dialog = steps.file_chooser(app)
-    return dialog is not None and find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TOGGLE_BUTTON and o.name == name
-                                       and showing(o) and states(o).contains(pyatspi.STATE_CHECKED)) is not None
-
-
 def typed_folder_is_taken(app, work):
     """Browse Folders opens where the proposed folder would be, a typed path of a new folder is
     taken, and the export writes its files there."""
@@ -151,7 +147,7 @@ def typed_folder_is_taken(app, work):
         if keep:
             screen(os.path.join(keep, "no_chooser.png"))
         return
-    check(wait_for(lambda: text_of(entry) == name and folder_shown(app, os.path.basename(parent)), PATIENCE, 0.25),
+    check(wait_for(lambda: text_of(entry) == name and steps.file_chooser_in(app, os.path.basename(parent)), PATIENCE, 0.25),
           "the chooser opens in %s with %r ready (holds %r)" % (parent, name, text_of(entry)))
     keep = os.environ.get("WG_KEEP_SHOTS")
     if keep:
@@ -168,6 +164,121 @@ def typed_folder_is_taken(app, work):
     check(steps.click_until(app, ctl.EXPORT_SAVE, exported), "the export runs")
     expect(lambda: [f for f in EXPORT_FILES if not os.path.isfile(os.path.join(target, f))], [],
            "the export made the typed folder and wrote its files there (the files missing)", PATIENCE, 0.25)
+
+
+def open_export(app):
+    """File > Export until the export dialog shows; its folder edit, or None."""
+    if not steps.choose(app, "File", cmd.ID_FILE_EXPORT, lambda: steps.find_id(app, ctl.EXPORT_SAVE, 0)):
+        return None
+    return steps.find_id(app, ctl.EXPORT_FOLDER)
+
+
+def export_closed(app):
+    return steps.find_id(app, ctl.EXPORT_SAVE, 0) is None
+
+
+def export_into(app, folder, target):
+    """Runs the export with the folder edit holding `target` and closes its dialog; True when the
+    files were written into `target`."""
+    def exported():
+        button = steps.find_id(app, ctl.EXPORT_SAVE, 0)
+        return button is not None and button.name == "Close Window..."
+    check(text_of(folder) == target, "the folder edit holds %r (holds %r)" % (target, text_of(folder)))
+    check(steps.click_until(app, ctl.EXPORT_SAVE, exported), "the export runs")
+    missing = [f for f in EXPORT_FILES if not os.path.isfile(os.path.join(target, f))]
+    check(not missing, "the export made %s and wrote its files there (missing %s)" % (target, missing))
+    check(steps.click_until(app, ctl.EXPORT_SAVE, lambda: export_closed(app)), "Close Window... closes the export dialog")
+    return not missing
+
+
+def chooser_offers(app, proposed):
+    """Browse Folders... until the chooser shows; then True once it shows the proposed folder's
+    parent with the proposed folder's name in its name entry and its confirm button "Open" enabled."""
+    parent, name = os.path.split(proposed.rstrip("/"))
+    check(steps.click_until(app, ctl.EXPORT_BROWSE, lambda: steps.file_chooser_entry(app) is not None),
+          "Browse Folders... opens the folder chooser with a name entry")
+
+    def offered():
+        entry, button = steps.file_chooser_entry(app), steps.file_chooser_button(app, "Open")
+        # GTK's entry completes the name of a folder that exists with a slash; both take it.
+        return (entry is not None and text_of(entry) in (name, name + "/") and steps.file_chooser_in(app, os.path.basename(parent))
+                and button is not None and steps.enabled(button))
+    shown = wait_for(offered, PATIENCE, 0.25)
+    entry = steps.file_chooser_entry(app)
+    check(shown, "the chooser opens in %s with %r ready and Open enabled (holds %r)"
+          % (parent, name, entry and text_of(entry)))
+    return bool(shown)
+
+
+def take_typed(app, folder, typed, expected):
+    """Types `typed` into the open chooser's name entry and presses Return: the folder edit then
+    holds `expected`, and nothing is made on the disk."""
+    entry = steps.file_chooser_entry(app)
+    if entry is None:
+        check(False, "the chooser's name entry shows")
+        return
+    check(steps.type_into(entry, typed), "%r is typed into the chooser (holds %r)" % (typed, text_of(entry)))
+    check(steps.press_until(entry, "Return", lambda: steps.file_chooser(app) is None), "Return takes the typed path")
+    check(wait_for(lambda: text_of(folder) == expected, PATIENCE, 0.25),
+          "the folder edit holds %r (holds %r)" % (expected, text_of(folder)))
+    check(not os.path.exists(expected), "the chooser made nothing: %s is not there" % expected)
+
+
+def proposed_folder_in_one_press(app):
+    """A second export: the proposed folder, not made yet, is taken by one Return in the chooser
+    and made by the export; a third: it now exists and is offered the same way, ready to take by
+    one click on Open, and a path typed relative to the shown folder, two levels of it missing,
+    is taken and made by the export."""
+    folder = open_export(app)
+    if folder is None:
+        return
+    proposed = text_of(folder)
+    check(not os.path.exists(proposed), "the proposed folder is not made yet (%r)" % proposed)
+    if not chooser_offers(app, proposed):
+        return
+    entry = steps.file_chooser_entry(app)
+    check(steps.press_until(entry, "Return", lambda: steps.file_chooser(app) is None),
+          "one Return takes the proposed folder")
+    check(wait_for(lambda: text_of(folder) == proposed, PATIENCE, 0.25),
+          "the folder edit holds the proposed folder (holds %r)" % text_of(folder))
+    check(not os.path.exists(proposed), "the chooser did not make the proposed folder")
+    if not export_into(app, folder, proposed):
+        return
+
+    folder = open_export(app)
+    if folder is None:
+        return
+    check(text_of(folder) == proposed, "the export proposes the same folder (%r)" % text_of(folder))
+    if not chooser_offers(app, proposed):
+        return
+    keep = os.environ.get("WG_KEEP_SHOTS")
+    if keep:
+        screen(os.path.join(keep, "folder_chooser_existing.png"))
+    check(steps.click_until(app, steps.file_chooser_button(app, "Open"), lambda: steps.file_chooser(app) is None),
+          "one click on Open takes the existing folder")
+    check(wait_for(lambda: text_of(folder) == proposed, PATIENCE, 0.25),
+          "the folder edit holds the existing folder (holds %r)" % text_of(folder))
+    if not chooser_offers(app, proposed):
+        return
+    deeper = os.path.join(os.path.dirname(proposed.rstrip("/")), "two levels", "made later")
+    take_typed(app, folder, "two levels/made later", deeper)
+    export_into(app, folder, deeper)
+
+
+def cancelled_export_makes_nothing(app, work):
+    """A whole path of new folders typed in the chooser, then the export dialog closed with
+    Escape: no folder is made."""
+    folder = open_export(app)
+    if folder is None:
+        return
+    before = sorted(os.listdir(work))
+    if not chooser_offers(app, text_of(folder)):
+        return
+    target = os.path.join(work, "cancelled", "export")
+    take_typed(app, folder, target, target)
+    check(steps.press_until(folder, "Escape", lambda: export_closed(app)), "Escape closes the export dialog")
+    check(not os.path.exists(os.path.join(work, "cancelled")) and sorted(os.listdir(work)) == before,
+          "the cancelled export left the disk as it was (%r)" % sorted(os.listdir(work)))
 
 
 def main():
@@ -191,6 +302,9 @@ def main():
             return
         previews_agree(app, work, log, main_picture)
         typed_folder_is_taken(app, work)
+        check(steps.click_until(app, ctl.EXPORT_SAVE, lambda: export_closed(app)), "the first export dialog closes")
+        proposed_folder_in_one_press(app)
+        cancelled_export_makes_nothing(app, work)
         output = open(os.path.join(work, "program.log")).read()
         check("Gtk-CRITICAL" not in output, "no toolkit critical on the way (%s)" % output[-2000:])
     finally:

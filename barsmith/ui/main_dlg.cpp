@@ -146,8 +146,16 @@ void MainDlg::RunCommand(int code) {
 
 void MainDlg::OnMenu(wxCommandEvent& e) {
   const int id = e.GetId();
+  // A command chosen while the one before is still waiting to run or running (building its
+  // dialog, which may take input before it is modal) is dropped: a double activation opens one
+  // dialog, not two stacked.
+  if (commandBusy_) return;
+  commandBusy_ = true;
   // Modal dialogs are not started from inside the menu handler's own stack frame of a timer.
-  CallAfter([this, id] { RunCommand(CommandCode(id)); });
+  CallAfter([this, id] {
+    RunCommand(CommandCode(id));
+    commandBusy_ = false;
+  });
 }
 
 // File > Exit and the close box both end here.

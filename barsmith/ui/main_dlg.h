@@ -71,6 +71,7 @@ class MainDlg : public wxFrame, private MainView {
   std::string startFile_;
   bool initDone_ = false;
   bool fillingTabs_ = false;
+  bool commandBusy_ = false;  // a menu command waits to run or runs
   int previewUpdates_ = 0;
 };
 

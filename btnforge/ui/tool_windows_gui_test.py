@@ -9,7 +9,8 @@ display and accessibility bus, and every input is a real click or key through th
 - In the Text window's caption edit Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V act on the text (read
   through the accessibility tree and from the clipboard); outside an edit Ctrl+C still copies
   the button picture.
-- Batch Export lists the navbar labels with their accented letters.
+- Batch Export lists the navbar labels with their accented letters; its Export opens the folder
+  browser on the initial folder selected in its parent, and one click on Open takes it.
 - Quick Colors' Lightness Shift thumb, dragged with the pointer, is drawn where the slider's
   position puts it (read from the screen's pixels) while the button is held and after the
   release, and the shift reaches light 1's lightness in the saved design.
@@ -249,6 +250,37 @@ def batch_labels(app, shots):
     check(closed, "Batch Export closes with Cancel")
 
 
+def batch_folder_browser(app, work, shots):
+    """Batch Export's Export opens the folder browser on its initial folder (the program's
+    current folder, `work`) selected in its parent, with Open enabled; one click on Open takes
+    it, and the images are written there."""
+    before = set(os.listdir(work))
+    opened = steps.choose(app, "File", cmd.BatchExport, effect=lambda: steps.find_id(app, ctl.BATCH_NAMES, 1))
+    check(opened, "File > Navbar (Batch Export) opens its dialog")
+    if not opened:
+        return
+    check(steps.click_until(app, ctl.BATCH_EXPORT, lambda: steps.file_chooser(app) is not None),
+          "Export opens the folder browser")
+    parent, name = os.path.split(work)
+
+    def offered():
+        button = steps.file_chooser_button(app, "Open")
+        return (steps.file_chooser_in(app, os.path.basename(parent)) and name in steps.file_chooser_selected(app)
+                and button is not None and steps.enabled(button))
+    check(wait_for(offered, step=0.25), "the folder browser opens in %s with %s selected and Open enabled "
+          "(selected %r)" % (parent, name, steps.file_chooser_selected(app)))
+    if shots:
+        screen(os.path.join(shots, "FolderDialog.png"))
+    check(steps.click_until(app, steps.file_chooser_button(app, "Open"),
+                            lambda: steps.find_id(app, "BatchExportDlg", 0.5) is None),
+          "one click on Open takes the folder and the batch export runs")
+
+    def images():
+        return sorted(f for f in set(os.listdir(work)) - before if not f.endswith(".tmp"))
+    check(wait_for(lambda: len(images()) == len(LABELS), step=0.25),
+          "one image per label is written into %s (%r)" % (work, images()))
+
+
 def thumb_left(image, box):
     """The left edge of a gradient slider's thumb on the screen: the run of the thumb's colour
     in the slider's second row, less the thumb's frame; None when no whole thumb shows there."""
@@ -394,6 +426,7 @@ def button_program(program, vnbtool, template, shots):
             step_up_downs(app, window, command, cases, shots)
         caption_keys(app)
         batch_labels(app, shots)
+        batch_folder_browser(app, work, shots)
         settings_sheet_closes(app)
         # Last, as its shift sets the shininess the Material window's up-downs leave.
         start_lightness = lightness(vnbtool, document)

@@ -144,13 +144,31 @@ void RenameOnFilterChange(wxFileDialog& dialog, std::function<std::string(const 
                         [](gpointer data, GClosure*) { delete static_cast<Rename*>(data); }, GConnectFlags(0));
 }
 
-void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const std::string& name) {
+void SelectOfferedFolder(wxDirDialog& dialog, const std::string& shown, const std::string& name) {
   GtkWidget* widget = dialog.GetHandle();
   if (!widget || !GTK_IS_FILE_CHOOSER(widget)) return;
   auto* chooser = GTK_FILE_CHOOSER(widget);
+  gtk_file_chooser_set_current_folder(chooser, shown.c_str());
+  if (!name.empty()) {
+    gchar* path = g_build_filename(shown.c_str(), name.c_str(), nullptr);
+    gtk_file_chooser_select_filename(chooser, path);
+    g_free(path);
+  }
+}
+
+void OfferFolderToMake(wxDirDialog& dialog, const std::string& shown, const std::string& name) {
+  GtkWidget* widget = dialog.GetHandle();
+  if (!widget || !GTK_IS_FILE_CHOOSER(widget) || !GTK_IS_DIALOG(widget)) return;
+  auto* chooser = GTK_FILE_CHOOSER(widget);
   gtk_file_chooser_set_action(chooser, GTK_FILE_CHOOSER_ACTION_CREATE_FOLDER);
-  if (!existing.empty()) gtk_file_chooser_set_current_folder(chooser, existing.c_str());
+  gtk_file_chooser_set_create_folders(chooser, FALSE);
+  gtk_file_chooser_set_current_folder(chooser, shown.c_str());
   gtk_file_chooser_set_current_name(chooser, name.c_str());
+  // The file chooser dialog's own handler of "response", connected with the dialog as its data
+  // before wx's, is the check that makes, refuses or opens the typed folder; without it the
+  // response reaches wx, which takes the chooser's path as it stands.
+  g_signal_handlers_block_matched(widget, GSignalMatchType(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA),
+                                  g_signal_lookup("response", GTK_TYPE_DIALOG), 0, nullptr, nullptr, widget);
 }
 
 int KeepEveryTabInView(wxNotebook& notebook) {
@@ -199,8 +217,11 @@ void PresentWindow(wxTopLevelWindow& window) {
   if (window.IsShown()) window.Raise();
 }
 void RenameOnFilterChange(wxFileDialog&, std::function<std::string(const std::string&, int)>) {}
-void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const std::string&) {
-  if (!existing.empty()) dialog.SetPath(wxString::FromUTF8(existing));
+void SelectOfferedFolder(wxDirDialog& dialog, const std::string& shown, const std::string&) {
+  dialog.SetPath(wxString::FromUTF8(shown));
+}
+void OfferFolderToMake(wxDirDialog& dialog, const std::string& shown, const std::string&) {
+  dialog.SetPath(wxString::FromUTF8(shown));
 }
 int KeepEveryTabInView(wxNotebook& notebook) { return notebook.GetBestSize().x; }
 void PlaceTabsNow(wxNotebook&) {}

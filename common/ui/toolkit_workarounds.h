@@ -70,11 +70,20 @@ void PresentWindow(wxTopLevelWindow& window);
 // it once the dialog's filter index is set and before it is shown.
 void RenameOnFilterChange(wxFileDialog& dialog, std::function<std::string(const std::string& name, int filter)> rename);
 
-// Has the folder dialog open in `existing` with `name` ready in a name entry, and take a folder
-// that does not exist yet. wx's folder dialog on GTK sets its start folder only when that folder
-// exists (else GTK opens on its recent files, where a typed path is refused), and its mode of
-// choosing a folder has no name entry; GTK's mode of creating a folder has both.
-void PrepareFolderToMake(wxDirDialog& dialog, const std::string& existing, const std::string& name);
+// Has the folder dialog open in `shown` with its folder `name` selected, so that one press of
+// its confirm button takes that folder. wx's folder dialog opens inside its start folder, where
+// nothing is selected.
+void SelectOfferedFolder(wxDirDialog& dialog, const std::string& shown, const std::string& name);
+
+// Has the folder dialog open in `shown` with `name` ready in a name entry, and take the path in
+// that entry (relative to the shown folder, or whole) as it stands, whether it exists or not,
+// making nothing. wx's folder dialog sets its start folder only when that folder exists, and its
+// mode of choosing a folder has no name entry. GTK's mode of creating a folder has one, but on
+// confirm GTK's dialog checks the path itself: it makes a new folder at once and refuses a path
+// whose parent is missing ("No such file or directory"). That check is left out, and so is the
+// chooser's own button for making a folder. The confirm button stays greyed while the entry is
+// empty, so an accepted response always has a path.
+void OfferFolderToMake(wxDirDialog& dialog, const std::string& shown, const std::string& name);
 
 // --- Notebooks ---
 

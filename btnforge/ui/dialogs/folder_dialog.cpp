@@ -1,11 +1,9 @@
 #include "btnforge/ui/dialogs/folder_dialog.h"
 
-#include <wx/dirdlg.h>
-
 #include <filesystem>
 #include <system_error>
 
-#include "common/ui/accessible.h"
+#include "common/ui/folder_chooser.h"
 
 namespace btnforge {
 
@@ -26,16 +24,16 @@ FolderDialog::FolderDialog(const std::string& initialFolder, const wxString& tit
   }
 }
 
-// GTK's chooser shows the selected folder itself; it has no separate status line.
+// GTK's chooser shows the selected folder itself (selected in its parent); it has no separate
+// status line.
 int FolderDialog::Browse() {
   result_ = initial_;
   std::optional<std::string> chosen;
   if (TestChooser()) {
     chosen = TestChooser()(initial_, title_);
   } else {
-    wxDirDialog dialog(owner_, title_, wxString::FromUTF8(initial_), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
-    wg::SetAccessible(&dialog, "FolderDialog", title_, wg::AccRole::Dialog);
-    if (dialog.ShowModal() == wxID_OK) chosen = dialog.GetPath().utf8_string();
+    chosen = wg::ChooseFolder(owner_, title_, wxString::FromUTF8(initial_), wg::FolderKind::Existing, "FolderDialog")
+                 .utf8_string();
   }
   if (!chosen || chosen->empty()) return kCancelled;
   result_ = *chosen;

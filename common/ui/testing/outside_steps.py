@@ -133,24 +133,29 @@ def top_level(obj):
 
 def focus_object(obj):
     """Gives the keyboard to an object: its window gets the X server's focus, as a window
-    manager gives it on a click, and the object its window's focus through the tree."""
+    manager gives it on a click, and the object its window's focus through the tree. False, and
+    nothing given, when the object no longer shows or its window is no longer mapped (a window
+    closing still lies in the tree a while): a key sent then would reach another window."""
     try:
         window = top_level(obj)
-        if window is not None:
-            x_window = window_titled_pid(obj.get_process_id(), window.name)
-            if x_window is not None:
-                x_input.focus(x_window)
+        if window is None or not showing(obj):
+            return False
+        x_window = window_titled_pid(obj.get_process_id(), window.name)
+        if x_window is None or not x_input.focus(x_window):
+            return False
         obj.queryComponent().grabFocus()
     except Exception:  # an object that went away
         return False
-    return bool(wait_for(lambda: states(obj).contains(pyatspi.STATE_FOCUSED), FIRST_REPEAT, 0.1))
+    focused = wait_for(lambda: states(obj).contains(pyatspi.STATE_FOCUSED), FIRST_REPEAT, 0.1)
+    return bool(focused) and x_input.has_focus(x_window)
 
 
 def press_until(obj, key, effect, *modifiers, seconds=PATIENCE):
-    """Presses `key` with the keyboard on `obj` (given to it through the tree) until effect()."""
+    """Presses `key` with the keyboard on `obj` (given to it through the tree) until effect();
+    a press is sent only while `obj` shows in its mapped window and has the keyboard."""
     def act():
-        focus_object(obj)
-        x_input.key(key, *modifiers)
+        if focus_object(obj):
+            x_input.key(key, *modifiers)
     return until(act, effect, seconds)
 
 
@@ -194,6 +199,44 @@ def file_chooser_entry(app):
         return None
     return find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TEXT and showing(o)
                 and states(o).contains(pyatspi.STATE_EDITABLE))
+
+
+def file_chooser_button(app, label):
+    """The open chooser's push button named `label` ("Open", "Cancel") on the screen, or None. The
+    buttons lie in the chooser's window, beside the chooser proper."""
+    dialog = file_chooser(app)
+    window = top_level(dialog) if dialog is not None else None
+    if window is None:
+        return None
+    return find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == label and showing(o))
+
+
+def file_chooser_in(app, folder):
+    """True when the open chooser's path bar has the folder named `folder` as its current one."""
+    dialog = file_chooser(app)
+    return dialog is not None and find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TOGGLE_BUTTON and o.name == folder
+                                       and showing(o) and states(o).contains(pyatspi.STATE_CHECKED)) is not None
+
+
+def file_chooser_selected(app):
+    """The texts of the cells of the rows selected in the open chooser's list of files (a row's
+    name, its time of change, ...); empty when none is selected."""
+    dialog = file_chooser(app)
+    if dialog is None:
+        return []
+    found = []
+    find(dialog, lambda o: o.getRole() == pyatspi.ROLE_TABLE_CELL and o.name and showing(o)
+         and states(o).contains(pyatspi.STATE_SELECTED) and found.append(o.name))
+    return found
+
+
+def enabled(obj):
+    """True when an object on the screen takes input now (not greyed)."""
+    try:
+        now = states(obj)
+        return now.contains(pyatspi.STATE_SENSITIVE) and now.contains(pyatspi.STATE_ENABLED)
+    except Exception:  # an object that went away
+        return False
 
 
 def file_chooser_enter(app, path, seconds=PATIENCE):

@@ -23,6 +23,7 @@ class btnforge:
     # btnforge/ui/dialogs/batch_export_dlg.cpp
     BATCH_NAMES = "BatchExportDlg/1026"
     BATCH_CANCEL = "BatchExportDlg/2"
+    BATCH_EXPORT = "BatchExportDlg/1185"
     # btnforge/ui/dialogs/settings_sheet.cpp
     SETTINGS_CLOSE = "SettingsDlg/2"
 

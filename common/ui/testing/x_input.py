@@ -190,6 +190,14 @@ def focus(window):
     return not failed
 
 
+def has_focus(window):
+    """True while `window` has the keyboard focus of the X server."""
+    try:
+        return _d().get_input_focus().focus == window
+    except error.XError:
+        return False
+
+
 def request_close(window):
     """Asks the window to close as a window manager does for its close box; False when the
     window has gone."""
