@@ -210,7 +210,13 @@ void MainDlg::ShowForm(int page, bool show) {
   if (FormWindow* w = pages_[static_cast<size_t>(page)]) w->Show(show);
 }
 
-void MainDlg::ShowTabs(LayerTabs t, bool show) { tabs(t)->Show(show); }
+void MainDlg::ShowTabs(LayerTabs t, bool show) {
+  // A hidden strip is disabled too: the toolkit never realizes it, and the window, looking for a
+  // child to give the keyboard when a dialog over it closes, must not pick one of its pages (a
+  // key released there would reach a widget that cannot take it).
+  tabs(t)->Show(show);
+  tabs(t)->Enable(show);
+}
 
 void MainDlg::ClearTabs(LayerTabs t) {
   fillingTabs_ = true;
