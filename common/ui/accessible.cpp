@@ -1,7 +1,6 @@
 #include "common/ui/accessible.h"
 
 #include <wx/menu.h>
-#include <wx/notebook.h>
 #include <wx/toolbar.h>
 #include <wx/window.h>
 
@@ -29,8 +28,9 @@ void Track(wxWindow* window) {
       if (event.GetEventObject() == window) {
         Records().erase(window);
         // A notebook on its way out gives up its pages one by one, each telling a listening
-        // reader that it went.
-        if (auto* notebook = wxDynamicCast(window, wxNotebook)) LetPagesGoQuietly(*notebook);
+        // reader that it went. The window may already be part way through its destruction, so
+        // it is never cast to a notebook here.
+        LetPagesGoQuietly(*window);
       }
       event.Skip();
     });

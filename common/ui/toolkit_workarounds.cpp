@@ -184,7 +184,7 @@ void PlaceTabsNow(wxNotebook& notebook) {
     gtk_container_check_resize(GTK_CONTAINER(top));
 }
 
-void LetPagesGoQuietly(wxNotebook& notebook) {
+void LetPagesGoQuietly(wxWindow& notebook) {
   if (GtkWidget* strip = static_cast<GtkWidget*>(notebook.GetHandle()); strip && GTK_IS_NOTEBOOK(strip))
     gtk_notebook_set_show_tabs(GTK_NOTEBOOK(strip), FALSE);
 }
@@ -225,7 +225,7 @@ void OfferFolderToMake(wxDirDialog& dialog, const std::string& shown, const std:
 }
 int KeepEveryTabInView(wxNotebook& notebook) { return notebook.GetBestSize().x; }
 void PlaceTabsNow(wxNotebook&) {}
-void LetPagesGoQuietly(wxNotebook&) {}
+void LetPagesGoQuietly(wxWindow&) {}
 void DeleteAllPagesQuietly(wxNotebook& notebook) { notebook.DeleteAllPages(); }
 void UseNarrowMargins(wxTextCtrl&) {}
 

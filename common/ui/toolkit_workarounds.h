@@ -102,8 +102,10 @@ void PlaceTabsNow(wxNotebook& notebook);
 // the page has left the strip, answers through the page's tab in a notebook that no longer holds
 // the page (GTK criticals: a tab label asked of a stranger, an empty state set handed on).
 // Without tabs the object answers from the page itself. For a notebook on its way out, which
-// gives up its pages one by one, and for one that deletes all its pages.
-void LetPagesGoQuietly(wxNotebook& notebook);
+// gives up its pages one by one (a window of any kind may be given: only a notebook's native
+// strip is touched, which still stands while the window is being destroyed), and for one that
+// deletes all its pages.
+void LetPagesGoQuietly(wxWindow& notebook);
 
 // Deletes every page with the tabs hidden (LetPagesGoQuietly), then shows the tabs again: fill
 // the strip again before it is drawn.
